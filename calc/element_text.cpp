@@ -1,0 +1,77 @@
+// Element texts. Each second sentence names the two elements linked to it in
+// the controlling cycle: the one that controls it and the one it controls.
+
+#include "element_text.h"
+
+#include <array>
+#include <utility>
+
+namespace eh {
+
+namespace {
+
+struct ElementText {
+    std::string_view element;
+    std::string_view character;
+    std::string_view first;
+    std::string_view second;
+};
+
+// Table order "Water", "Earth", "Metal", "Wood", "Fire". Note: Water's second
+// sentence has no full stop; Metal's ends in a full stop and four spaces.
+constexpr std::array<ElementText, 5> kElementTexts{{
+    {"Water",
+     "You will flow like water. You have a flexible and adjusting nature. You may seem stable but in reality "
+     "you are restless. You will make a good leader, as you are confident and clear about your decisions. You "
+     "have a magnetic personality.",
+     "Element Water is compatible with elements Tree and Metal.",
+     "Element Water is not compatible with elements Fire and Soil"},
+    {"Earth",
+     "You are grounded and have strong roots that spread throughout the soil. You are very loyal and "
+     "dependable. At the same time you can be stubborn and stick to your decisions. You can be the best friend "
+     "or the worst enemy.",
+     "Element Earth is compatible with elements Fire and Metal.",
+     "Element Earth is not compatible with elements Wood and Water."},
+    {"Metal",
+     "You are a deep thinker and believe in discovering things for yourself. You are disciplined and "
+     "methodical by nature. You believe more in quality than quantity.",
+     "Element Metal is compatible with elements Water and Soil.",
+     "Element Metal is not compatible with elements Fire and Wood.    "},
+    {"Wood",
+     "You are committed to your work and always fulfill your commitments. You are always young at heart and "
+     "aim to reach the top and spread out.",
+     "Element Wood is compatible with elements Water and Fire.",
+     "Element Wood is not compatible with elements Metal and Soil."},
+    {"Fire",
+     "You have a lot of passion and fire burning inside you. You have an attractive personality and are always "
+     "enthusiastic about doing things. You need to be surrounded by people and hate loneliness.",
+     "Element Fire is compatible with elements Wood and Soil.",
+     "Element Fire is not compatible with elements Water and Metal."},
+}};
+
+constexpr std::string_view kJoin = "\r\n\r\n";
+
+}  // namespace
+
+std::optional<std::string> ElementTextFor(std::string_view element)
+{
+    for (const ElementText &entry : kElementTexts) {
+        if (entry.element == element) {
+            std::string text;
+            text.reserve(entry.character.size() + entry.first.size() + entry.second.size() + 2 * kJoin.size());
+            text.append(entry.character).append(kJoin).append(entry.first).append(kJoin).append(entry.second);
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+void ElementDescription(ResultPage &page)
+{
+    // At most one write; an element caption matching no entry (exact,
+    // case-sensitive, untrimmed) leaves lblElementDesc as it stands.
+    if (auto text = ElementTextFor(page.lblFengShuiElement.caption))
+        page.lblElementDesc.caption = std::move(*text);
+}
+
+}  // namespace eh

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "reading.h"
+
+namespace eh {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+namespace colours {
+inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb lightCyan{0, 255, 255};     // Sheng Chi
+inline constexpr Rgb lightGreen{0, 255, 0};      // Tien Yi
+inline constexpr Rgb lightMagenta{255, 0, 255};  // Nien Yin
+inline constexpr Rgb yellow{255, 255, 0};        // Fu Wei
+}  // namespace colours
+
+// What a label of the result window shows that a reading can change.
+struct LabelState {
+    std::string caption;
+    Rgb background = colours::white;
+    bool visible = true;
+
+    friend bool operator==(const LabelState &, const LabelState &) = default;
+};
+
+// The variable content of the result window, addressed by the controls'
+// names and indexes. The calculation writes into it and reads its own
+// hand-over values (trigram, element, colour, directions) back from it, so
+// every reading must start from a freshly constructed page, which holds the
+// design-time captions. A picture is the resource file of the picture list
+// entry it shows; empty means no picture.
+struct ResultPage {
+    static constexpr int kTabCount = 4;
+
+    ResultPage();
+
+    // The window's load step: salutation from the Reading, first tab in front.
+    void load(const Reading &reading);
+
+    // Page 1, "Personal Trigram"
+    LabelState lblName;
+    LabelState lblFengShuiKuaNo{"9"};
+    LabelState lblFengShuiTrigram{"FengShui"};
+    LabelState lblFengShuiColour{"FengShui"};
+    LabelState lblFengShuiElement{"Label9"};
+    LabelState lblFengShuiGroup{"FengShui nnnn"};
+    LabelState lblElementDesc{"element"};
+    std::string imgTrigram;
+    std::string imgColour;
+    std::string imgElement;
+
+    // Page 2, "Personal Directions": 0-8 the grid, 9-16 the eight aspects.
+    std::array<LabelState, 17> lblDirection;
+
+    // Pages 3 and 4: 0 house trigram, 1 compass range, 2 facing, 3 sitting,
+    // 4 rating, 5-12 the house's eight directions, 13 the person's trigram.
+    std::array<LabelState, 14> lblResult_House;
+    std::string imgTrigram2;
+    std::string imgTrigram_House;
+    std::array<LabelState, 9> lblDirection_House;
+    std::array<LabelState, 8> lblDirection_Facing_Sitting;
+
+    // Index of the tab whose page (fraResult element) is in front.
+    int selectedTab = 0;
+};
+
+}  // namespace eh

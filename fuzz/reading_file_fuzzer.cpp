@@ -1,0 +1,35 @@
+// Feeds arbitrary bytes to the reading-file parser. A file it accepts must
+// survive being written and read again unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "reading_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const eh::ParsedReading parsed = eh::ParseReadingFile(bytes);
+    if (!parsed.reading) {
+        if (parsed.error.empty()) {
+            std::fputs("refused file without an explanation\n", stderr);
+            std::abort();
+        }
+        return 0;
+    }
+    const std::string written = eh::SerializeReading(*parsed.reading);
+    const eh::ParsedReading reread = eh::ParseReadingFile(written);
+    if (!reread.reading || *reread.reading != *parsed.reading) {
+        std::fprintf(stderr, "round trip changed the reading: %s\n", reread.error.c_str());
+        std::abort();
+    }
+    // The name is read back exactly, so it is also what the file can hold.
+    if (eh::NameAsStored(parsed.reading->name).lossy) {
+        std::fputs("a read name is not storable as it is\n", stderr);
+        std::abort();
+    }
+    return 0;
+}

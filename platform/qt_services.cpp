@@ -1,0 +1,94 @@
+#include "qt_services.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace eh {
+
+QtServices::QtServices(QString applicationName) : applicationName_(std::move(applicationName)) {}
+
+QtServices::~QtServices() = default;
+
+MessageAnswer QtServices::showMessage(QWidget *parent, const MessageRequest &request)
+{
+    QMessageBox box(request.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    request.title, request.text,
+                    request.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                             : QMessageBox::Ok,
+                    parent);
+    const int pressed = box.exec();
+    if (request.buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::optional<QString> QtServices::chooseFile(QWidget *parent, const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    const bool saving = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtServices::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QString QtServices::readSetting(const QString &section, const QString &key)
+{
+    QSettings settings(applicationName_, applicationName_);
+    return settings.value(section + QLatin1Char('/') + key).toString();
+}
+
+void QtServices::writeSetting(const QString &section, const QString &key, const QString &value)
+{
+    QSettings settings(applicationName_, applicationName_);
+    settings.setValue(section + QLatin1Char('/') + key, value);
+}
+
+QDate QtServices::today()
+{
+    return QDate::currentDate();
+}
+
+void QtServices::seedRandom()
+{
+    random_.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+double QtServices::random()
+{
+    return random_.generateDouble();
+}
+
+QString QtServices::lockFilePath(const QString &applicationName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(applicationName + QStringLiteral(".lock"));
+}
+
+bool QtServices::claimSingleInstance()
+{
+    if (instanceLock_ && instanceLock_->isLocked())
+        return true;
+    // QLockFile records our process id, so the lock of a crashed instance is
+    // recognised as stale and taken over instead of blocking every start.
+    instanceLock_ = std::make_unique<QLockFile>(lockFilePath(applicationName_));
+    instanceLock_->setStaleLockTime(0);
+    return instanceLock_->tryLock(0);
+}
+
+}  // namespace eh

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+namespace eh {
+
+enum class MessageIcon { Critical, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    QString title;
+    QString filter;            // Qt filter text, e.g. "Feng Shui Eight House (*.eih)"
+    QString defaultSuffix;     // added when the user types no extension
+    bool confirmOverwrite = false;
+    bool fileMustExist = false;
+};
+
+// Everything a human answers or the desktop provides. The program uses the
+// Qt implementation; tests inject a double that answers in advance.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    virtual MessageAnswer showMessage(QWidget *parent, const MessageRequest &request) = 0;
+    // The chosen file, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> chooseFile(QWidget *parent, const FileDialogRequest &request) = 0;
+    // Hands a web address to the default browser; false if that failed.
+    virtual bool openUrl(const QUrl &url) = 0;
+
+    // Per-user settings store of the application.
+    virtual QString readSetting(const QString &section, const QString &key) = 0;
+    virtual void writeSetting(const QString &section, const QString &key, const QString &value) = 0;
+
+    virtual QDate today() = 0;
+    virtual void seedRandom() = 0;
+    // Uniform in [0, 1).
+    virtual double random() = 0;
+
+    // True when this is the only running instance of the program; the claim
+    // is held until the Services object is destroyed.
+    virtual bool claimSingleInstance() = 0;
+};
+
+}  // namespace eh

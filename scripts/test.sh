@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and runs every
+# test headless; then once more under AddressSanitizer and UBSan, and a
+# bounded fuzzing run of the reading-file parser.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== Build and test"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEH_WERROR=ON >/dev/null
+cmake --build build-test -j "$jobs"
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+if [[ "${EH_QUICK:-0}" != 1 ]]; then
+  echo "== Fuzz the reading-file parser"
+  scripts/fuzz.sh
+
+  echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEH_WERROR=ON -DEH_SANITIZE=ON >/dev/null
+  cmake --build build-asan -j "$jobs"
+  # Qt's own libraries are not instrumented; leak reports from them are noise.
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" -E 'desktop_end_to_end'
+
+fi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+#include "services.h"
+
+namespace eh::test {
+
+// A Services double: answers message boxes and file dialogs from scripts
+// queued in advance, records every call, keeps settings in memory. A message
+// box or dialog without a scripted answer gets the harmless default (OK, No,
+// cancel) so that a test never blocks.
+class FakeServices final : public Services {
+public:
+    struct Message {
+        MessageRequest request;
+        MessageAnswer answer;
+    };
+
+    MessageAnswer showMessage(QWidget *parent, const MessageRequest &request) override;
+    std::optional<QString> chooseFile(QWidget *parent, const FileDialogRequest &request) override;
+    bool openUrl(const QUrl &url) override;
+    QString readSetting(const QString &section, const QString &key) override;
+    void writeSetting(const QString &section, const QString &key, const QString &value) override;
+    QDate today() override { return today_; }
+    void seedRandom() override { ++seedCount; }
+    double random() override;
+    bool claimSingleInstance() override { return !anotherInstanceRunning; }
+
+    // Scripts.
+    QQueue<MessageAnswer> messageAnswers;
+    QQueue<std::optional<QString>> fileAnswers;
+    QQueue<double> randomValues;  // 0.0 once they run out
+    bool urlsOpen = true;
+    bool anotherInstanceRunning = false;
+    QDate today_{2026, 12, 12};
+
+    // Records.
+    QList<Message> messages;
+    QList<FileDialogRequest> fileDialogs;
+    QList<QUrl> openedUrls;
+    QMap<QString, QString> settings;  // "section/key" -> value
+    int seedCount = 0;
+};
+
+}  // namespace eh::test
