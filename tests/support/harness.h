@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+#include "fake_services.h"
+#include "input_window.h"
+#include "program.h"
+#include "result_window.h"
+
+namespace eh::test {
+
+inline SiteConfig testSites()
+{
+    return {QStringLiteral("main.test.example"), QStringLiteral("help.test.example"),
+            QStringLiteral("program.test.example"), QStringLiteral("http://main.test.example/catalogue.html")};
+}
+
+// One running program with scripted services, started as the desktop
+// program starts it.
+struct Harness {
+    FakeServices services;
+    std::unique_ptr<Program> program = std::make_unique<Program>(services, testSites());
+
+    void start() { program->start(); }
+
+    // Lets deleteLater and queued work run, as the event loop would.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    InputWindow &input() const { return *program->inputWindow(); }
+    ResultWindow &result() const { return *program->resultWindow(); }
+
+    // Fills the input window as a user would: typing the name, picking the
+    // list entries, choosing the sex.
+    void fill(const QString &name, int day, const QString &month, int year, bool male, int compassIndex) const
+    {
+        InputWindow &window = input();
+        window.txtName->clear();
+        QTest::keyClicks(window.txtName, name);
+        window.cboDate->setCurrentIndex(day - 1);
+        window.cboMonth->setCurrentIndex(window.cboMonth->findText(month));
+        window.cboYear->setCurrentIndex(window.cboYear->findText(QString::number(year)));
+        QTest::mouseClick(window.optSex[male ? 0 : 1], Qt::LeftButton);
+        window.cboCompass->setCurrentIndex(compassIndex);
+    }
+
+    void proceed() const { QTest::mouseClick(input().cmdProceed, Qt::LeftButton); }
+
+    // A whole reading request through the input window.
+    void requestReading(const QString &name, int day, const QString &month, int year, bool male,
+                        int compassIndex)
+    {
+        fill(name, day, month, year, male, compassIndex);
+        proceed();
+        settle();
+    }
+};
+
+}  // namespace eh::test

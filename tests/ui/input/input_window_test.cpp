@@ -1,0 +1,196 @@
+// The input window as a user meets it: defaults, the four input checks and
+// a reading request that hands over to the result window.
+#include <QButtonGroup>
+#include <QLabel>
+#include <QStandardPaths>
+
+#include "harness.h"
+
+using namespace eh;
+using namespace eh::test;
+
+class InputWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void start_showsInputWindowWithDefaults()
+    {
+        Harness h;
+        h.start();
+        InputWindow &window = h.input();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Zephyr Eight House Feng Shui v1.0"));
+        QCOMPARE(window.cboDate->count(), 31);
+        QCOMPARE(window.cboMonth->count(), 12);
+        QCOMPARE(window.cboYear->count(), 151);
+        QCOMPARE(window.cboYear->itemText(150), QStringLiteral("2050"));
+        QCOMPARE(window.cboCompass->count(), 8);
+        QCOMPARE(window.cboCompass->itemText(4), QStringLiteral("337.5 - 22.5"));
+        QCOMPARE(window.cboDate->currentText(), QStringLiteral("1"));
+        QCOMPARE(window.cboMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE(window.cboYear->currentText(), QStringLiteral("1900"));
+        QCOMPARE(window.cboCompass->currentText(), QStringLiteral("157.5 - 202.5"));
+        QVERIFY(window.optSex[0]->isChecked());
+        QVERIFY(window.txtName->text().isEmpty());
+        QVERIFY(!window.cboDate->isEditable());
+    }
+
+    void invalidInput_showsItsMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<bool>("sexChosen");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("critical");
+        QTest::addColumn<QString>("focus");
+
+        const QString date = QStringLiteral("Please Enter Correct Date Or Month!");
+        const QString longMonth = QStringLiteral("Please Enter Correct Date Or Month !");
+        const QString feb = QStringLiteral("February");
+        QTest::newRow("empty name") << QString() << 1 << feb << 1970 << true
+                                    << QStringLiteral("Please Enter Your Name") << true
+                                    << QStringLiteral("txtName");
+        QTest::newRow("empty name before a bad date") << QString() << 31 << QStringLiteral("April") << 1970
+                                                      << false << QStringLiteral("Please Enter Your Name") << true
+                                                      << QStringLiteral("txtName");
+        QTest::newRow("29 February 1900, not a leap year") << QStringLiteral("Ann") << 29 << feb << 1900 << true
+                                                           << date << false << QString();
+        QTest::newRow("29 February 1901") << QStringLiteral("Ann") << 29 << feb << 1901 << true << date << false
+                                          << QString();
+        QTest::newRow("30 February 2000") << QStringLiteral("Ann") << 30 << feb << 2000 << true << date << false
+                                          << QString();
+        QTest::newRow("31 February 2048") << QStringLiteral("Ann") << 31 << feb << 2048 << true << date << false
+                                          << QString();
+        QTest::newRow("31 April") << QStringLiteral("Ann") << 31 << QStringLiteral("April") << 1970 << true
+                                  << longMonth << false << QString();
+        QTest::newRow("31 June without a sex: date first") << QStringLiteral("Ann") << 31 << QStringLiteral("June")
+                                                           << 1970 << false << longMonth << false << QString();
+        QTest::newRow("31 November") << QStringLiteral("Ann") << 31 << QStringLiteral("November") << 2050 << true
+                                     << longMonth << false << QString();
+        QTest::newRow("no sex chosen") << QStringLiteral("Ann") << 1 << QStringLiteral("May") << 1970 << false
+                                       << QStringLiteral("Please Specify Your Sex") << true
+                                       << QStringLiteral("cmdProceed");
+    }
+
+    void invalidInput_showsItsMessage()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(int, year);
+        QFETCH(bool, sexChosen);
+        QFETCH(QString, message);
+        QFETCH(bool, critical);
+        QFETCH(QString, focus);
+
+        Harness h;
+        h.start();
+        h.fill(name, day, month, year, true, 2);
+        InputWindow &window = h.input();
+        if (!sexChosen) {
+            // The two options form one group; only the program can clear both.
+            auto *group = window.findChild<QButtonGroup *>();
+            group->setExclusive(false);
+            window.optSex[0]->setChecked(false);
+            group->setExclusive(true);
+        }
+        window.txtName->clearFocus();
+        h.proceed();
+        h.settle();
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.title, QStringLiteral("Zephyr Eight House Feng Shui"));
+        QCOMPARE(shown.icon, critical ? MessageIcon::Critical : MessageIcon::Information);
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        if (!focus.isEmpty())
+            QCOMPARE(window.focusWidget()->objectName(), focus);
+        // Nothing else happens: no reading, the inputs stay as they were.
+        QVERIFY(h.program->resultWindow() == nullptr);
+        QVERIFY(h.program->inputWindow() != nullptr);
+        QCOMPARE(window.txtName->text(), name);
+        QCOMPARE(window.cboDate->currentIndex(), day - 1);
+    }
+
+    void validDates_areAccepted_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("year");
+        QTest::newRow("29 February 1904") << 29 << QStringLiteral("February") << 1904;
+        QTest::newRow("29 February 2000") << 29 << QStringLiteral("February") << 2000;
+        QTest::newRow("29 February 2048") << 29 << QStringLiteral("February") << 2048;
+        QTest::newRow("31 May") << 31 << QStringLiteral("May") << 1970;
+        QTest::newRow("31 December 2050") << 31 << QStringLiteral("December") << 2050;
+    }
+
+    void validDates_areAccepted()
+    {
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(int, year);
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), day, month, year, true, 0);
+        QVERIFY(h.services.messages.isEmpty());
+        QVERIFY(h.program->resultWindow() != nullptr);
+    }
+
+    void validRequest_fillsReadingAndShowsResultWindow()
+    {
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("  Ann  "), 10, QStringLiteral("January"), 1970, false, 3);
+
+        const Reading &reading = h.program->reading();
+        QCOMPARE(reading.name, std::string("Ann"));
+        QCOMPARE(reading.sex, std::string("Female"));
+        QCOMPARE(reading.day, std::string("10"));
+        QCOMPARE(reading.month, std::string("January"));
+        QCOMPARE(reading.year, std::string("1969"));  // January counts for the year before
+        QCOMPARE(reading.compassIndex, std::int16_t(3));
+        QCOMPARE(reading.kua, std::int16_t(2));
+
+        QVERIFY(h.program->inputWindow() == nullptr);
+        ResultWindow &result = h.result();
+        QVERIFY(result.isVisible());
+        QCOMPARE(result.TS->currentIndex(), 0);
+        QCOMPARE(result.frontPage(), 0);
+        QCOMPARE(result.lblFengShuiKuaNo->text(), QStringLiteral("2"));
+        QCOMPARE(result.lblName->text(), QStringLiteral("Ms. Ann"));
+        QVERIFY(result.lblName->isVisible());
+        // Leaving for a reading is not leaving the program.
+        QVERIFY(h.program->exitWindow() == nullptr);
+        QVERIFY(!h.program->hasEnded());
+    }
+
+    void salutation_followsSex_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("male");
+        QTest::addColumn<QString>("salutation");
+        QTest::newRow("male") << QStringLiteral("Ann") << true << QStringLiteral("Mr. Ann");
+        QTest::newRow("female") << QStringLiteral("Ann") << false << QStringLiteral("Ms. Ann");
+        QTest::newRow("spaces only") << QStringLiteral("   ") << true << QStringLiteral("Mr. ");
+    }
+
+    void salutation_followsSex()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, male);
+        QFETCH(QString, salutation);
+        Harness h;
+        h.start();
+        h.requestReading(name, 15, QStringLiteral("March"), 1970, male, 0);
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(h.result().lblName->text(), salutation);
+    }
+};
+
+QTEST_MAIN(InputWindowTest)
+#include "input_window_test.moc"

@@ -1,0 +1,176 @@
+// The result window after a reading through the input window: what the
+// four tabs show, and how a tab brings its page to the front.
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTabBar>
+
+#include "harness.h"
+#include "svg_picture.h"
+
+using namespace eh;
+using namespace eh::test;
+
+namespace {
+
+QColor backgroundOf(const QLabel *label)
+{
+    return label->palette().color(QPalette::Window);
+}
+
+QStringList allLabelTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->objectName() + QLatin1Char('=') + label->text();
+    texts.sort();
+    return texts;
+}
+
+const QColor kCyan(0, 255, 255);
+const QColor kGreen(0, 255, 0);
+const QColor kMagenta(255, 0, 255);
+const QColor kYellow(255, 255, 0);
+
+}  // namespace
+
+class ResultWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void tabClick_bringsItsPageToFrontAndChangesNoValue()
+    {
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, true, 4);
+        ResultWindow &window = h.result();
+        const QStringList before = allLabelTexts(window);
+
+        for (int tab : {1, 3, 2, 0, 0, 3}) {
+            QTest::mouseClick(window.TS, Qt::LeftButton, {}, window.TS->tabRect(tab).center());
+            QCOMPARE(window.frontPage(), tab);
+            // What the user sees in the middle of the page is that page's content.
+            const QPoint middle = window.fraResult[0]->geometry().center();
+            QWidget *seen = window.centralWidget()->childAt(middle);
+            QVERIFY(seen == window.fraResult[tab] || window.fraResult[tab]->isAncestorOf(seen));
+            for (QFrame *page : window.fraResult)
+                QVERIFY(page->isVisible());
+        }
+        QCOMPARE(allLabelTexts(window), before);
+    }
+
+    void eastPerson_allFourTabsShowTheReading()
+    {
+        Harness h;
+        h.start();
+        // Male, 15 March 1970: Kua 3. House facing North (index 4): Li.
+        h.requestReading(QStringLiteral("Bo"), 15, QStringLiteral("March"), 1970, true, 4);
+        ResultWindow &w = h.result();
+
+        QCOMPARE(w.lblFengShuiKuaNo->text(), QStringLiteral("3"));
+        QCOMPARE(w.lblFengShuiTrigram->text(), QStringLiteral("Chen"));
+        QCOMPARE(w.lblFengShuiColour->text(), QStringLiteral("Green"));
+        QCOMPARE(w.lblFengShuiElement->text(), QStringLiteral("Wood"));
+        QCOMPARE(w.lblFengShuiGroup->text(), QStringLiteral("East"));
+        QVERIFY(w.lblElementDesc->text().startsWith(QStringLiteral("You are committed to your work")));
+        QVERIFY(w.lblElementDesc->text().endsWith(
+            QStringLiteral("\r\n\r\nElement Wood is not compatible with elements Metal and Soil.")));
+        QCOMPARE(w.imgTrigram->source(), QStringLiteral(":/pictures/trigrams/chen.svg"));
+        QCOMPARE(w.imgTrigram2->source(), QStringLiteral(":/pictures/trigrams/chen.svg"));
+        QCOMPARE(w.imgColour->source(), QStringLiteral(":/pictures/colours/green.svg"));
+        QCOMPARE(w.imgElement->source(), QStringLiteral(":/pictures/elements/wood.svg"));
+        for (SvgPicture *picture : {w.imgTrigram, w.imgTrigram2, w.imgColour, w.imgElement, w.imgTrigram_House})
+            QVERIFY2(picture->hasPicture(), qPrintable(picture->objectName()));
+
+        const QStringList personal{QStringLiteral("South"),      QStringLiteral("North"),
+                                   QStringLiteral("South East"), QStringLiteral("East"),
+                                   QStringLiteral("South West"), QStringLiteral("North West"),
+                                   QStringLiteral("North East"), QStringLiteral("West")};
+        for (int aspect = 0; aspect < 8; ++aspect)
+            QCOMPARE(w.lblDirection[9 + aspect]->text(), personal[aspect]);
+        // Grid cells: 0 NW, 1 N, 2 NE, 3 W, 4 E, 5 SW, 6 S, 7 SE, 8 centre.
+        const std::array<QColor, 9> personalGrid{Qt::white, kGreen,    Qt::white, Qt::white, kYellow,
+                                                 Qt::white, kCyan,     kMagenta,  Qt::white};
+        for (int cell = 0; cell < 9; ++cell)
+            QCOMPARE(backgroundOf(w.lblDirection[cell]), personalGrid[cell]);
+
+        QCOMPARE(w.lblResult_House[0]->text(), QStringLiteral("Li"));
+        QCOMPARE(w.imgTrigram_House->source(), QStringLiteral(":/pictures/trigrams/li.svg"));
+        QCOMPARE(w.lblResult_House[1]->text(), QStringLiteral("337.5 - 22.5"));
+        QCOMPARE(w.lblResult_House[2]->text(), QStringLiteral("North"));
+        QCOMPARE(w.lblResult_House[3]->text(), QStringLiteral("South"));
+        QCOMPARE(w.lblResult_House[4]->text(), QStringLiteral("EXCELLENT"));
+        QCOMPARE(w.lblResult_House[13]->text(), QStringLiteral("Chen"));
+
+        const QStringList house{QStringLiteral("East"),       QStringLiteral("South East"),
+                                QStringLiteral("North"),      QStringLiteral("South"),
+                                QStringLiteral("North East"), QStringLiteral("West"),
+                                QStringLiteral("South West"), QStringLiteral("North West")};
+        for (int aspect = 0; aspect < 8; ++aspect)
+            QCOMPARE(w.lblResult_House[5 + aspect]->text(), house[aspect]);
+        const std::array<QColor, 9> houseGrid{Qt::white, kMagenta,  Qt::white, Qt::white, kCyan,
+                                              Qt::white, kYellow,   kGreen,    Qt::white};
+        for (int cell = 0; cell < 9; ++cell)
+            QCOMPARE(backgroundOf(w.lblDirection_House[cell]), houseGrid[cell]);
+        QCOMPARE(w.lblDirection_House[8]->text(), QStringLiteral("Li"));
+
+        // Facing North: the marker above the grid; sitting South: below it.
+        QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(3).center());
+        for (int marker = 0; marker < 8; ++marker) {
+            const bool facing = marker == 4;
+            const bool sitting = marker == 0;
+            QCOMPARE(w.lblDirection_Facing_Sitting[marker]->isVisible(), facing || sitting);
+            if (facing)
+                QCOMPARE(w.lblDirection_Facing_Sitting[marker]->text(), QStringLiteral("Facing Direction"));
+            if (sitting)
+                QCOMPARE(w.lblDirection_Facing_Sitting[marker]->text(), QStringLiteral("Sitting Direction"));
+        }
+    }
+
+    void westPerson_isRatedInTheKunRow()
+    {
+        Harness h;
+        h.start();
+        // Female, 10 January 1970 counts as 1969: Kua 2. House facing South: Kan.
+        h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
+        ResultWindow &w = h.result();
+        QCOMPARE(w.lblFengShuiKuaNo->text(), QStringLiteral("2"));
+        QCOMPARE(w.lblFengShuiTrigram->text(), QStringLiteral("Kun"));
+        QCOMPARE(w.lblFengShuiColour->text(), QStringLiteral("Black"));
+        QCOMPARE(w.lblFengShuiGroup->text(), QStringLiteral("West"));
+        QCOMPARE(w.imgColour->source(), QStringLiteral(":/pictures/colours/black.svg"));
+        QCOMPARE(w.lblResult_House[0]->text(), QStringLiteral("Kan"));
+        QCOMPARE(w.lblResult_House[4]->text(), QStringLiteral("DISASTROUS"));
+        QCOMPARE(backgroundOf(w.lblDirection[2]), kCyan);  // Sheng Chi North East
+        QCOMPARE(backgroundOf(w.lblDirection[8]), QColor(Qt::white));
+    }
+
+    // Verdana is not on every machine: whatever font stands in must not cut
+    // off any text the reading shows.
+    void longestValues_fitTheirLabels()
+    {
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1961, true, 1);
+        ResultWindow &w = h.result();
+        for (int tab = 0; tab < 4; ++tab) {
+            QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(tab).center());
+            for (const QLabel *label : w.fraResult[tab]->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                if (label->wordWrap()) {
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             qPrintable(label->objectName()));
+                } else {
+                    QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->objectName()));
+                }
+            }
+        }
+        // The four tabs fit side by side.
+        QVERIFY(w.TS->tabRect(3).right() <= w.TS->width());
+    }
+};
+
+QTEST_MAIN(ResultWindowTest)
+#include "result_window_test.moc"
