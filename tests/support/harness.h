@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "fake_services.h"
@@ -46,7 +47,12 @@ struct Harness {
     {
         InputWindow &window = input();
         window.txtName->clear();
-        QTest::keyClicks(window.txtName, name);
+        // QTest types only ASCII; other letters arrive as if pasted.
+        const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; });
+        if (ascii)
+            QTest::keyClicks(window.txtName, name);
+        else
+            window.txtName->insert(name);
         window.cboDate->setCurrentIndex(day - 1);
         window.cboMonth->setCurrentIndex(window.cboMonth->findText(month));
         window.cboYear->setCurrentIndex(window.cboYear->findText(QString::number(year)));
