@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the real program in its own X server and walks it as a user does:
+# type a name, ask for a reading, leave with Alt+X, close the exit window
+# with its button. The process must then end by itself with status 0.
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+cleanup() {
+  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display <&"$displayfd"
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# A fresh user: no settings, so no update reminder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+"$program" &
+app_pid=$!
+
+title="Zephyr Eight House Feng Shui v1.0"
+wait_for_window() {
+  for _ in $(seq 100); do
+    if id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tail -1) && [[ -n "$id" ]] &&
+       [[ "$id" != "${1:-}" ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window did not appear" >&2
+  return 1
+}
+
+# Positions inside the windows, in pixels (their layouts are in twips / 15).
+input=$(wait_for_window)
+sleep 0.5
+xdotool mousemove --window "$input" 345 112 click 1
+xdotool type --delay 20 "Ann"
+xdotool mousemove --window "$input" 301 272 click 1
+
+result=$(wait_for_window "$input")
+sleep 0.5
+xdotool windowfocus --sync "$result" 2>/dev/null || true
+xdotool key --window "$result" alt+x
+
+exit_window=$(wait_for_window "$result")
+sleep 0.5
+xdotool mousemove --window "$exit_window" 441 196 click 1
+
+for _ in $(seq 100); do
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    wait "$app_pid"
+    status=$?
+    app_pid=
+    echo "program ended with status $status"
+    exit "$status"
+  fi
+  sleep 0.1
+done
+echo "program did not end after its exit window was closed" >&2
+exit 1
