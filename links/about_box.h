@@ -2,11 +2,14 @@
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
 class QPushButton;
 
 namespace eh {
 
 class LinkLabel;
+class SvgPicture;
 class WebLinks;
 
 // frmAbout: what the program is, with links to the maker's pages.
@@ -15,9 +18,17 @@ class AboutBox : public QDialog {
 public:
     AboutBox(WebLinks &links, QWidget *parent);
 
+    SvgPicture *picIcon = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
     LinkLabel *lblHomePage = nullptr;
     LinkLabel *lblCoBrand = nullptr;
+    QFrame *Line2 = nullptr;
     QPushButton *cmdOK = nullptr;
+
+private:
+    void buildLayout(const QString &mainHost);
 };
 
 }  // namespace eh

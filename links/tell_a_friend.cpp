@@ -1,0 +1,109 @@
+#include "tell_a_friend.h"
+
+#include "services.h"
+#include "web_links.h"
+
+namespace eh {
+
+namespace {
+
+bool missing(const QString &field, const QString &placeholderText)
+{
+    return field.isEmpty() || field == placeholderText;
+}
+
+bool properAddress(const QString &address)
+{
+    return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
+}
+
+QString addressProblem(const ReferralForm &form)
+{
+    if (form.ReferrerEmail == form.FriendEmail)
+        return QStringLiteral("Please Enter Distinct Email Addresses");
+    if (!properAddress(form.ReferrerEmail) || !properAddress(form.FriendEmail))
+        return QStringLiteral("Please Enter Proper Email Address");
+    return {};
+}
+
+QString missingField(const ReferralForm &form)
+{
+    if (missing(form.ReferrerName, placeholder::name()))
+        return QStringLiteral("Please Enter Your Name");
+    if (missing(form.ReferrerEmail, placeholder::email()))
+        return QStringLiteral("Please Enter Your Email");
+    if (missing(form.ReferralMessage, placeholder::message()))
+        return QStringLiteral("Please Enter Your Message");
+    if (missing(form.FriendName, placeholder::friendName()))
+        return QStringLiteral("Please Enter Your Friend's Name");
+    if (missing(form.FriendEmail, placeholder::friendEmail()))
+        return QStringLiteral("Please Enter Your Friend's Email");
+    return {};
+}
+
+}  // namespace
+
+QString TrimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QByteArray EncodeQueryValue(const QString &value)
+{
+    // Qt keeps exactly the unreserved characters by default.
+    return QUrl::toPercentEncoding(value);
+}
+
+QUrl ReferralAddress(const ReferralForm &form, const QString &referralPage, const QString &programSite)
+{
+    // The site address goes in as it is: the page reads it back as a plain
+    // address, and ":" and "/" are allowed in a query.
+    const QByteArray query = "taf1=" + EncodeQueryValue(form.ReferrerName) +
+                             "&taf2=" + EncodeQueryValue(form.ReferrerEmail) +
+                             "&taf3=" + EncodeQueryValue(form.ReferralMessage) +
+                             "&taf4=" + EncodeQueryValue(form.FriendName) +
+                             "&taf5=" + EncodeQueryValue(form.FriendEmail) + "&taf6=" + programSite.toUtf8();
+    // Already encoded: Qt must take the bytes as they are.
+    return QUrl::fromEncoded(referralPage.toUtf8() + '?' + query, QUrl::StrictMode);
+}
+
+ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralPage, const QString &programSite)
+{
+    if (QString problem = addressProblem(form); !problem.isEmpty())
+        return {problem, {}};
+    if (QString problem = missingField(form); !problem.isEmpty())
+        return {problem, {}};
+    return {{}, ReferralAddress(form, referralPage, programSite)};
+}
+
+TellAFriend::TellAFriend(WebLinks &links) : links_(links) {}
+
+void TellAFriend::Submit(QWidget *parent, const ReferralForm &form)
+{
+    fields_ = form;
+    const ReferralOutcome outcome =
+        CheckReferral(fields_, links_.referralPageAddress(), links_.programSiteAddress());
+    if (!outcome.accepted()) {
+        links_.services().showMessage(parent, {QStringLiteral("Zephyr Eight House Feng Shui"), outcome.message,
+                                               MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
+    referralAddress_ = outcome.address;
+    OpenReferralPage();
+}
+
+void TellAFriend::OpenReferralPage()
+{
+    // Whether the browser could be started is not looked at, as for every
+    // other link.
+    if (referralAddress_.isValid())
+        (void)links_.services().openUrl(referralAddress_);
+}
+
+}  // namespace eh
