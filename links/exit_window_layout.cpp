@@ -2,6 +2,7 @@
 // relative to each control's container.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +87,13 @@ void ExitWindow::buildLayout()
     // set in a wider face; it still ends well left of Frame6.
     place(Label1, QStringLiteral("Label1"), 1080, 240, 5760, 510);
     Label1->setFont(titleFont());
+    // Whatever font stands in, the title must not be cut off: shrink it
+    // until it fits its place.
+    for (QFont font = Label1->font(); font.pointSizeF() > 9 &&
+                                      QFontMetrics(font).horizontalAdvance(Label1->text()) > Label1->width();) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        Label1->setFont(font);
+    }
 
     Label2 = new QLabel(this);
     place(Label2, QStringLiteral("Label2"), 120, 840, 6975, 1095);

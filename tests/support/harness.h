@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,27 @@
 #include "result_window.h"
 
 namespace eh::test {
+
+// Names of the visible labels and buttons under root whose text is cut off.
+inline QStringList clippedTexts(const QWidget &root)
+{
+    QStringList clipped;
+    for (const QLabel *label : root.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&root) || label->text().isEmpty())
+            continue;
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width() + 1;
+        if (!fits)
+            clipped << label->objectName();
+    }
+    for (const QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (button->isVisibleTo(&root) && button->fontMetrics().horizontalAdvance(text) > button->width() - 4)
+            clipped << button->objectName();
+    }
+    return clipped;
+}
 
 inline SiteConfig testSites()
 {

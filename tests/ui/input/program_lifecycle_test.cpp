@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include "about_box.h"
 #include "exit_window.h"
 #include "harness.h"
 #include "qt_services.h"
@@ -259,6 +260,23 @@ private Q_SLOTS:
         QVERIFY(h.input().isVisible());
         QVERIFY(h.program->exitWindow() == nullptr);
         QVERIFY(!h.program->hasEnded());
+    }
+
+    // Verdana is not on every machine: whatever font stands in must not cut
+    // off any text.
+    void windows_showEveryTextUncut()
+    {
+        Harness h;
+        h.start();
+        QCOMPARE(clippedTexts(h.input()), QStringList());
+        h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
+        h.result().mnuAbout->trigger();
+        h.settle();
+        QCOMPARE(clippedTexts(*h.program->aboutBox()), QStringList());
+        h.program->aboutBox()->close();
+        QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
+        h.settle();
+        QCOMPARE(clippedTexts(*h.program->exitWindow()), QStringList());
     }
 
     void endProgram_unloadsEveryWindowOnce()
