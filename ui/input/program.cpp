@@ -22,11 +22,12 @@ Program::Program(Services &services, SiteConfig sites, QObject *parent)
 
 Program::~Program()
 {
-    // Windows still loaded go with the program, right away.
-    delete aboutBox_.data();
-    for (QWidget *window : std::initializer_list<QWidget *>{inputWindow_.release(), resultWindow_.release(),
-                                                            exitWindow_.release()})
-        delete window;
+    // Windows still loaded go with the program, right away rather than
+    // through an event loop that may not run again. The about box is a
+    // child of the result window.
+    const std::unique_ptr<InputWindow> input(inputWindow_.release());
+    const std::unique_ptr<ResultWindow> result(resultWindow_.release());
+    const std::unique_ptr<ExitWindow> exit(exitWindow_.release());
 }
 
 void Program::start()
