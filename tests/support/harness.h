@@ -19,6 +19,16 @@
 
 namespace eh::test {
 
+// Every label of a window with its text, in a stable order.
+inline QStringList allLabelTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->objectName() + QLatin1Char('=') + label->text();
+    texts.sort();
+    return texts;
+}
+
 // Names of the visible labels and buttons under root whose text is cut off.
 inline QStringList clippedTexts(const QWidget &root)
 {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "input_window.h"
+#include "offer_texts.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -109,14 +110,8 @@ void InputWindow::buildLayout()
         setBackground(label, palette().color(QPalette::Window));
         return label;
     };
-    lblCobrand = offer(QStringLiteral("lblCobrand"),
-                       QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
-                                      "your site. Put your site's name &  link here. See \"Help\" for details. "
-                                      "Click Here for more info on co-branding."));
-    lblFullBrand = offer(QStringLiteral("lblFullBrand"),
-                         QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                                        "money online. Get this software fully branded for your website. Click "
-                                        "here for more details."));
+    lblCobrand = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
+    lblFullBrand = offer(QStringLiteral("lblFullBrand"), fullBrandOfferText());
 
     // Tab order of the form: name, the lists, the compass, then the button.
     setTabOrder(txtName, cboDate);

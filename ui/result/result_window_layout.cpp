@@ -11,6 +11,7 @@
 #include "directions.h"
 #include "result_window.h"
 #include "svg_picture.h"
+#include "offer_texts.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -105,7 +106,7 @@ void legend(QWidget *box, const char *prefix, const std::array<QPoint, 4> &squar
     }
 }
 
-constexpr std::array<const char *, 9> kGridCaptions{"NW", "N", "NE", "W", "E", "SW", "S", "SE", ""};
+// Captions and colours of the grid cells come from the page model.
 // Column and row of each grid element: 0 NW, 1 N, 2 NE, 3 W, 4 E, 5 SW, 6 S, 7 SE, 8 centre.
 constexpr std::array<std::pair<int, int>, 9> kGridCells{
     {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {1, 1}}};
@@ -162,14 +163,8 @@ void ResultWindow::buildLayout()
         setBackground(link, Qt::white);
         return link;
     };
-    lblCobrand = offer(QStringLiteral("lblCobrand"),
-                       QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
-                                      "your site. Put your site's name &  link here. See \"Help\" for details. "
-                                      "Click Here for more info on co-branding."));
-    lblFullBrand = offer(QStringLiteral("lblFullBrand"),
-                         QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                                        "money online. Get this software fully branded for your website. Click "
-                                        "here for more details."));
+    lblCobrand = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
+    lblFullBrand = offer(QStringLiteral("lblFullBrand"), fullBrandOfferText());
 
     cmdPrint = new QPushButton(QStringLiteral("&Save"), client);
     place(cmdPrint, QStringLiteral("cmdPrint"), 7125, 5955, 2200, 400);
@@ -256,7 +251,7 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
-        lblDirection[i] = cell(map, indexed("lblDirection", i), QLatin1StringView(kGridCaptions[i]),
+        lblDirection[i] = cell(map, indexed("lblDirection", i), QString(),
                                120 + 480 * column, 240 + 495 * row);
     }
     legend(map, "Picture1_legend", {QPoint(120, 1800), QPoint(120, 2400), QPoint(120, 3000), QPoint(120, 3600)},
@@ -308,7 +303,7 @@ void ResultWindow::buildDirectionMapPage(QFrame *page)
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
-        lblDirection_House[i] = cell(map, indexed("lblDirection_House", i), QLatin1StringView(kGridCaptions[i]),
+        lblDirection_House[i] = cell(map, indexed("lblDirection_House", i), QString(),
                                      1320 + 480 * column, 720 + 495 * row);
     }
     // Markers around the grid, each on the side its design-time caption names.

@@ -16,15 +16,6 @@ using namespace eh::test;
 
 namespace {
 
-QStringList allLabelTexts(const QWidget &window)
-{
-    QStringList texts;
-    for (const QLabel *label : window.findChildren<QLabel *>())
-        texts << label->objectName() + QLatin1Char('=') + label->text();
-    texts.sort();
-    return texts;
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

@@ -17,15 +17,6 @@ QColor backgroundOf(const QLabel *label)
     return label->palette().color(QPalette::Window);
 }
 
-QStringList allLabelTexts(const QWidget &window)
-{
-    QStringList texts;
-    for (const QLabel *label : window.findChildren<QLabel *>())
-        texts << label->objectName() + QLatin1Char('=') + label->text();
-    texts.sort();
-    return texts;
-}
-
 const QColor kCyan(0, 255, 255);
 const QColor kGreen(0, 255, 0);
 const QColor kMagenta(255, 0, 255);
