@@ -41,6 +41,9 @@ struct LabelState {
 // entry it shows; empty means no picture.
 struct ResultPage {
     static constexpr int kTabCount = 4;
+    // The captions of the four tabs, in order.
+    static constexpr std::array<const char *, kTabCount> kTabTitles{
+        "Personal Trigram", "Personal Directions", "Eight House Compatibility", "Eight House Direction Map"};
 
     ResultPage();
 

@@ -9,6 +9,7 @@
 
 #include "birth_date.h"
 #include "house.h"
+#include "input_messages.h"
 #include "kua.h"
 #include "program.h"
 #include "services.h"
@@ -66,7 +67,7 @@ void InputWindow::showMessage(const QString &text, bool critical)
 bool InputWindow::ValidateInput()
 {
     if (txtName->text().isEmpty()) {
-        showMessage(QStringLiteral("Please Enter Your Name"), true);
+        showMessage(toQString(kEnterYourName), true);
         txtName->setFocus();
         return false;
     }
@@ -76,7 +77,7 @@ bool InputWindow::ValidateInput()
         return false;
     }
     if (!optSex[0]->isChecked() && !optSex[1]->isChecked()) {
-        showMessage(QStringLiteral("Please Specify Your Sex"), true);
+        showMessage(toQString(kSpecifyYourSex), true);
         cmdProceed->setFocus();
         return false;
     }

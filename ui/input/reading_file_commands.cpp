@@ -5,6 +5,7 @@
 #include "input_window.h"
 #include "program.h"
 #include "reading_file.h"
+#include "reading_file_open.h"
 #include "result_window.h"
 #include "services.h"
 
@@ -13,9 +14,6 @@ namespace eh {
 namespace {
 
 const QString kTitle = QStringLiteral("Zephyr Eight House Feng Shui");
-// A reading file is six short lines; anything much bigger is not one, and
-// reading it whole could stall the window.
-constexpr qint64 kLargestReadingFile = 64 * 1024;
 
 QByteArray bytes(const std::string &data)
 {
@@ -62,33 +60,14 @@ void Program::openReading()
     if (!path)
         return;
 
-    const auto refuse = [&](const QString &why) {
-        QString text = QStringLiteral("Please Check The File.");
-        if (!why.isEmpty())
-            text += QLatin1Char('\n') + why;
-        services_.showMessage(parent, {kTitle, text, MessageIcon::Critical, MessageButtons::Ok});
-    };
-    if (!path->endsWith(QStringLiteral("eih"), Qt::CaseSensitive)) {
-        refuse(QString());
-        return;
-    }
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refuse(QStringLiteral("The file could not be opened: %1").arg(file.errorString()));
-        return;
-    }
-    if (file.size() > kLargestReadingFile) {
-        refuse(QStringLiteral("The file is too large to be a saved reading."));
-        return;
-    }
-    const QByteArray contents = file.readAll();
-    const ParsedReading parsed = ParseReadingFile(std::string_view(contents.constData(), contents.size()));
-    if (!parsed.reading) {
-        refuse(QString::fromStdString(parsed.error));
+    const OpenedReading file = OpenReadingFile(QFile::encodeName(*path).toStdString());
+    if (!file.reading) {
+        services_.showMessage(parent, {kTitle, QString::fromStdString(file.message), MessageIcon::Critical,
+                                       MessageButtons::Ok});
         return;
     }
 
-    const Reading &opened = *parsed.reading;
+    const Reading &opened = *file.reading;
     if (inputWindow_) {
         inputWindow_->showOpenedValues(QString::fromStdString(opened.name), opened.sex == "Male",
                                        QString::fromStdString(opened.month), QString::fromStdString(opened.day),

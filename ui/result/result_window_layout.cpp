@@ -140,8 +140,7 @@ void ResultWindow::buildLayout()
         "QTabBar::tab { padding: 3px 5px; margin-right: 1px; border: 1px solid #9a9a9a; border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dcdcdc; }"
         "QTabBar::tab:selected { background: palette(window); }"));
-    for (const char *caption :
-         {"Personal Trigram", "Personal Directions", "Eight House Compatibility", "Eight House Direction Map"})
+    for (const char *caption : ResultPage::kTabTitles)
         TS->addTab(QLatin1StringView(caption));
 
     for (int i = 0; i < 4; ++i) {

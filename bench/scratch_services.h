@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMap>
+#include <QRandomGenerator>
+
+#include "services.h"
+
+namespace eh::bench {
+
+// Services for timing the desktop program: settings kept in memory, no
+// dialog ever shown (messages answered OK or No, file dialogs cancelled), no
+// browser, no single-instance lock.
+class ScratchServices final : public Services {
+public:
+    MessageAnswer showMessage(QWidget *, const MessageRequest &request) override
+    {
+        return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    std::optional<QString> chooseFile(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
+    bool openUrl(const QUrl &) override { return false; }
+    QString readSetting(const QString &section, const QString &key) override
+    {
+        return settings_.value(section + QLatin1Char('/') + key);
+    }
+    void writeSetting(const QString &section, const QString &key, const QString &value) override
+    {
+        settings_.insert(section + QLatin1Char('/') + key, value);
+    }
+    QDate today() override { return QDate::currentDate(); }
+    void seedRandom() override { random_.seed(1); }
+    double random() override { return random_.generateDouble(); }
+    bool claimSingleInstance() override { return true; }
+
+private:
+    QMap<QString, QString> settings_;
+    QRandomGenerator random_;
+};
+
+} // namespace eh::bench

@@ -1,0 +1,67 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "batch.h"
+#include "commands.h"
+#include "messages.h"
+#include "options.h"
+#include "out_buffer.h"
+#include "usage.h"
+
+namespace eh::cli {
+
+namespace {
+
+constexpr std::size_t kOutputBlock = std::size_t {1} << 20;
+constexpr std::size_t kErrorBlock = std::size_t {64} << 10;
+
+struct FileCloser {
+    void operator()(std::FILE *file) const
+    {
+        if (file != stdin)
+            std::fclose(file);
+    }
+};
+
+} // namespace
+
+int RunBatchCommand(std::span<const std::string_view> arguments)
+{
+    constexpr std::array<OptionSpec, 1> specs {{{"help", 'h', ArgumentKind::None}}};
+    const OptionsResult parsed = ParseOptions(arguments, specs);
+    if (!parsed.options)
+        return UsageError(parsed.error);
+    if (parsed.options->has("help"))
+        return WriteOut(HelpText());
+    const auto &operands = parsed.options->operands;
+    if (operands.size() > 1)
+        return UsageError("extra operand '" + std::string(operands[1]) + "'");
+
+    const std::string path = operands.empty() ? std::string("-") : std::string(operands[0]);
+    const std::unique_ptr<std::FILE, FileCloser> input(path == "-" ? stdin : std::fopen(path.c_str(), "rb"));
+    if (!input) {
+        Complain("cannot open '" + path + "': " + std::strerror(errno));
+        return kBadInput;
+    }
+
+    OutBuffer out(STDOUT_FILENO, kOutputBlock);
+    OutBuffer errors(STDERR_FILENO, kErrorBlock);
+    const BatchOutcome outcome = RunBatch(input.get(), out, errors);
+    errors.flush();
+    if (!out.flush()) {
+        Complain("write error: " + std::string(std::strerror(out.error())));
+        return kBadInput;
+    }
+    if (outcome.inputFailed) {
+        Complain("read error on '" + path + "'");
+        return kBadInput;
+    }
+    return outcome.refused > 0 || outcome.headerRefused ? kBadInput : kSuccess;
+}
+
+} // namespace eh::cli

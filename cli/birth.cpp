@@ -1,0 +1,50 @@
+#include "birth.h"
+
+#include <string>
+
+#include "birth_date.h"
+
+namespace eh::cli {
+
+namespace {
+
+// Reads `minDigits` to `maxDigits` decimal digits from the front of `text`.
+bool ReadNumber(std::string_view &text, std::size_t minDigits, std::size_t maxDigits, int &value)
+{
+    std::size_t count = 0;
+    value = 0;
+    while (count < text.size() && text[count] >= '0' && text[count] <= '9') {
+        value = value * 10 + (text[count] - '0');
+        ++count;
+    }
+    if (count < minDigits || count > maxDigits)
+        return false;
+    text.remove_prefix(count);
+    return true;
+}
+
+bool Expect(std::string_view &text, char c)
+{
+    if (text.empty() || text[0] != c)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> ReadBirthDate(std::string_view text, BirthDate &date)
+{
+    std::string_view rest = text;
+    if (!ReadNumber(rest, 4, 4, date.year) || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.month)
+        || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.day) || !rest.empty())
+        return "The birth date \"" + std::string(text) + "\" is not written YYYY-MM-DD";
+    if (date.year < kFirstListedYear || date.year > kLastListedYear)
+        return "The year of birth must be from " + std::to_string(kFirstListedYear) + " to "
+            + std::to_string(kLastListedYear);
+    if (const auto message = CheckBirthDate(date.day, date.month, date.year))
+        return std::string(*message);
+    return std::nullopt;
+}
+
+} // namespace eh::cli

@@ -1,0 +1,176 @@
+// The commands that work on one reading: print it, open a saved one, save it.
+#include <array>
+#include <string>
+
+#include "commands.h"
+#include "computed.h"
+#include "json_reading.h"
+#include "messages.h"
+#include "options.h"
+#include "reading_file.h"
+#include "report.h"
+#include "request.h"
+#include "reading_file_open.h"
+#include "saved_reading.h"
+#include "terminal.h"
+#include "usage.h"
+
+namespace eh::cli {
+
+namespace {
+
+constexpr OptionSpec kName {"name", 0, ArgumentKind::Required};
+constexpr OptionSpec kSex {"sex", 0, ArgumentKind::Required};
+constexpr OptionSpec kBorn {"born", 0, ArgumentKind::Required};
+constexpr OptionSpec kFacing {"facing", 0, ArgumentKind::Required};
+constexpr OptionSpec kJson {"json", 0, ArgumentKind::None};
+constexpr OptionSpec kColor {"color", 0, ArgumentKind::Optional};
+constexpr OptionSpec kOutput {"output", 'o', ArgumentKind::Required};
+constexpr OptionSpec kLossy {"lossy", 0, ArgumentKind::None};
+constexpr OptionSpec kHelp {"help", 'h', ArgumentKind::None};
+
+constexpr std::array kRequestOptions {kName, kSex, kBorn, kFacing};
+
+// How a command prints a reading: the report, in colour or not, or JSON.
+struct Presentation {
+    bool json = false;
+    bool colour = false;
+};
+
+// Parses the command line, or gives the exit status to end with: after
+// --help, or on a usage error.
+struct CommandLine {
+    ParsedOptions options;
+    std::optional<int> done;
+};
+
+CommandLine Parse(std::span<const std::string_view> arguments, std::span<const OptionSpec> specs)
+{
+    OptionsResult parsed = ParseOptions(arguments, specs);
+    if (!parsed.options)
+        return {{}, UsageError(parsed.error)};
+    if (parsed.options->has("help"))
+        return {{}, WriteOut(HelpText())};
+    return {std::move(*parsed.options), std::nullopt};
+}
+
+std::optional<int> CheckOperands(const ParsedOptions &options, std::size_t count, std::string_view missing)
+{
+    if (options.operands.size() < count)
+        return UsageError(missing);
+    if (options.operands.size() > count)
+        return UsageError("extra operand '" + std::string(options.operands[count]) + "'");
+    return std::nullopt;
+}
+
+std::optional<int> ReadPresentation(const ParsedOptions &options, Presentation &presentation)
+{
+    presentation.json = options.has("json");
+    ColourChoice choice = ColourChoice::Auto;
+    if (options.has("color")) {
+        const std::string_view value = options.value("color").value_or("always");
+        const auto named = ColourChoiceFor(value);
+        if (!named)
+            return UsageError("invalid argument '" + std::string(value)
+                + "' for '--color'; valid arguments are 'always', 'never' and 'auto'");
+        choice = *named;
+    }
+    presentation.colour = UseColour(choice);
+    return std::nullopt;
+}
+
+// The Reading from the four request options, or the exit status on failure.
+std::optional<int> ReadRequest(const ParsedOptions &options, Reading &reading)
+{
+    for (const OptionSpec &spec : kRequestOptions) {
+        if (!options.has(spec.name))
+            return UsageError("missing option '--" + std::string(spec.name) + "'");
+    }
+    const RequestText text {
+        *options.value("name"), *options.value("sex"), *options.value("born"), *options.value("facing")};
+    if (const auto message = BuildReading(text, reading)) {
+        Complain(*message);
+        return kBadInput;
+    }
+    return std::nullopt;
+}
+
+int Show(const Reading &reading, const Presentation &presentation)
+{
+    const ComputedReading computed = ComputeReading(reading);
+    if (presentation.json)
+        return WriteOut(ReadingJson(computed).dump() + "\n");
+    return WriteOut(ReportText(computed.page, presentation.colour));
+}
+
+} // namespace
+
+int RunReadingCommand(std::span<const std::string_view> arguments)
+{
+    constexpr std::array specs {kName, kSex, kBorn, kFacing, kJson, kColor, kHelp};
+    const CommandLine line = Parse(arguments, specs);
+    if (line.done)
+        return *line.done;
+    Presentation presentation;
+    Reading reading;
+    if (const auto status = CheckOperands(line.options, 0, {}))
+        return *status;
+    if (const auto status = ReadPresentation(line.options, presentation))
+        return *status;
+    if (const auto status = ReadRequest(line.options, reading))
+        return *status;
+    return Show(reading, presentation);
+}
+
+int RunOpenCommand(std::span<const std::string_view> arguments)
+{
+    constexpr std::array specs {kJson, kColor, kHelp};
+    const CommandLine line = Parse(arguments, specs);
+    if (line.done)
+        return *line.done;
+    Presentation presentation;
+    if (const auto status = CheckOperands(line.options, 1, "missing file operand"))
+        return *status;
+    if (const auto status = ReadPresentation(line.options, presentation))
+        return *status;
+
+    const OpenedReading opened = OpenReadingFile(std::string(line.options.operands[0]));
+    if (!opened.reading) {
+        Complain(opened.message);
+        return kBadInput;
+    }
+    // The stored year is already the year the Kua rule counts.
+    return Show(*opened.reading, presentation);
+}
+
+int RunSaveCommand(std::span<const std::string_view> arguments)
+{
+    constexpr std::array specs {kName, kSex, kBorn, kFacing, kOutput, kLossy, kHelp};
+    const CommandLine line = Parse(arguments, specs);
+    if (line.done)
+        return *line.done;
+    if (const auto status = CheckOperands(line.options, 0, {}))
+        return *status;
+    const auto path = line.options.value("output");
+    if (!path)
+        return UsageError("missing option '--output' (-o FILE.eih)");
+    Reading reading;
+    if (const auto status = ReadRequest(line.options, reading))
+        return *status;
+
+    const StoredName stored = NameAsStored(reading.name);
+    if (stored.lossy && !line.options.has("lossy")) {
+        Complain("Some letters of the name cannot be kept in a reading file; it would be saved as \""
+            + stored.name + "\". Give --lossy to save it anyway.");
+        return kBadInput;
+    }
+    if (!path->ends_with("eih"))
+        Complain("warning: the desktop program opens only files whose names end in \"eih\"");
+    if (const auto failure = SaveReading(std::string(*path), reading)) {
+        Complain("The reading was not saved.\n" + *failure);
+        return kBadInput;
+    }
+    return kSuccess;
+}
+
+} // namespace eh::cli

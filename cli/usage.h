@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace eh::cli {
+
+std::string HelpText();
+std::string VersionText();
+
+} // namespace eh::cli

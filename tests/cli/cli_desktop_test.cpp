@@ -1,0 +1,236 @@
+// eighthouse-cli against the desktop program itself: the same inputs through
+// the input window and through the command line give the same reading, and
+// reading files pass between the two.
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include "directions.h"
+#include "harness.h"
+#include "house.h"
+#include "reading_file.h"
+#include "run_cli.h"
+
+using namespace eh;
+using namespace eh::test;
+using nlohmann::json;
+
+namespace {
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Text(const json &value)
+{
+    return value.is_string() ? QString::fromStdString(value.get<std::string>())
+                             : QString::fromStdString(value.dump());
+}
+
+// One person and house, as typed on the command line and as chosen in the
+// input window.
+struct Case {
+    QString name;
+    QString sex;
+    QString born;
+    QString facing;
+    int day;
+    QString month;
+    int year;
+    bool male;
+    int compassIndex;
+
+    std::vector<std::string> request(const char *command) const
+    {
+        return {command, "--name", name.toStdString(), "--sex", sex.toStdString(), "--born",
+            born.toStdString(), "--facing", facing.toStdString()};
+    }
+};
+
+json CliJson(const Case &c)
+{
+    std::vector<std::string> arguments = c.request("reading");
+    arguments.push_back("--json");
+    const CliRun run = RunCli(arguments);
+    if (run.status != 0)
+        qWarning("eighthouse-cli failed: %s", run.err.c_str());
+    return json::parse(run.out);
+}
+
+json CliOpen(const QString &path)
+{
+    const CliRun run = RunCli({"open", path.toStdString(), "--json"});
+    if (run.status != 0)
+        qWarning("eighthouse-cli open failed: %s", run.err.c_str());
+    return json::parse(run.out);
+}
+
+// Every key of the command line's JSON against what the desktop program's
+// Reading and result page hold.
+void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPage &page)
+{
+    QCOMPARE(Text(cli.at("name")), Text(reading.name));
+    QCOMPARE(Text(cli.at("sex")), Text(reading.sex));
+    QCOMPARE(Text(cli.at("day")), Text(reading.day));
+    QCOMPARE(Text(cli.at("month")), Text(reading.month));
+    QCOMPARE(Text(cli.at("year")), Text(reading.year));
+    QCOMPARE(cli.at("compass_index").get<int>(), int {reading.compassIndex});
+    QCOMPARE(cli.at("kua").get<int>(), int {reading.kua});
+    QCOMPARE(Text(cli.at("kua")), Text(page.lblFengShuiKuaNo.caption));
+    QCOMPARE(Text(cli.at("trigram")), Text(page.lblFengShuiTrigram.caption));
+    QCOMPARE(Text(cli.at("element")), Text(page.lblFengShuiElement.caption));
+    QCOMPARE(Text(cli.at("colour")), Text(page.lblFengShuiColour.caption));
+    QCOMPARE(Text(cli.at("group")), Text(page.lblFengShuiGroup.caption));
+    QCOMPARE(Text(cli.at("element_text")), Text(page.lblElementDesc.caption));
+    for (int i = 0; i < kAspectCount; ++i) {
+        const std::string aspect(kAspectNames[static_cast<std::size_t>(i)]);
+        QCOMPARE(Text(cli.at("directions").at(aspect)),
+            Text(page.lblDirection[static_cast<std::size_t>(9 + i)].caption));
+        QCOMPARE(Text(cli.at("house").at("directions").at(aspect)),
+            Text(page.lblResult_House[static_cast<std::size_t>(5 + i)].caption));
+    }
+    const json &house = cli.at("house");
+    QCOMPARE(Text(house.at("trigram")), Text(page.lblResult_House[0].caption));
+    QCOMPARE(Text(house.at("compass_range")), Text(page.lblResult_House[1].caption));
+    QCOMPARE(Text(house.at("facing")), Text(page.lblResult_House[2].caption));
+    QCOMPARE(Text(house.at("sitting")), Text(page.lblResult_House[3].caption));
+    QCOMPARE(Text(house.at("rating")), Text(page.lblResult_House[4].caption));
+    QCOMPARE(house.at("kua").get<int>(), int {HouseFor(reading.compassIndex)->kua});
+    QCOMPARE(cli.size(), std::size_t {14});
+    QCOMPARE(house.size(), std::size_t {7});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class CliDesktopTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+
+    QString path(const char *name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    static void addCases()
+    {
+        QTest::addColumn<Case>("c");
+        const auto row = [](const char *what, Case c) { QTest::newRow(what) << c; };
+        // Kua 2, West, January: the year counted is 1969.
+        row("West person, January birth, index 0 by its range",
+            {QStringLiteral("Ann"), QStringLiteral("female"), QStringLiteral("1970-01-10"),
+                QStringLiteral("157.5 - 202.5"), 10, QStringLiteral("January"), 1970, false, 0});
+        row("East person, Kua 3, index 1 by number",
+            {QStringLiteral("Bob"), QStringLiteral("male"), QStringLiteral("1970-03-15"), QStringLiteral("1"),
+                15, QStringLiteral("March"), 1970, true, 1});
+        row("Kua 5 woman, index 2 by bearing",
+            {QStringLiteral("Cy"), QStringLiteral("Female"), QStringLiteral("1999-05-05"),
+                QStringLiteral("270.0"), 5, QStringLiteral("May"), 1999, false, 2});
+        row("Kua 5 man, index 3 by its range",
+            {QStringLiteral("Dee"), QStringLiteral("MALE"), QStringLiteral("1905-07-01"),
+                QStringLiteral("292.5 - 337.5"), 1, QStringLiteral("July"), 1905, true, 3});
+        row("bearing on the lower bound of the North range",
+            {QStringLiteral("Eve"), QStringLiteral("female"), QStringLiteral("1984-12-31"),
+                QStringLiteral("337.5"), 31, QStringLiteral("December"), 1984, false, 4});
+        row("bearing on a boundary, 29 February",
+            {QStringLiteral("Fay"), QStringLiteral("male"), QStringLiteral("2000-02-29"),
+                QStringLiteral("22.5"), 29, QStringLiteral("February"), 2000, true, 5});
+        row("name with spaces around it, index 6",
+            {QStringLiteral("  Gus Lee  "), QStringLiteral("male"), QStringLiteral("2050-11-30"),
+                QStringLiteral("67.5 - 112.5"), 30, QStringLiteral("November"), 2050, true, 6});
+        row("January of the first listed year, index 7 by bearing",
+            {QStringLiteral("Hal"), QStringLiteral("female"), QStringLiteral("1900-01-01"),
+                QStringLiteral("157.4"), 1, QStringLiteral("January"), 1900, false, 7});
+    }
+
+    // The desktop program's reading for a case, requested in its input window.
+    static void requestOnDesktop(Harness &h, const Case &c)
+    {
+        h.start();
+        h.requestReading(c.name, c.day, c.month, c.year, c.male, c.compassIndex);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(folder_.isValid());
+    }
+
+    void json_equalsTheDesktopsResultPage_data() { addCases(); }
+    void json_equalsTheDesktopsResultPage()
+    {
+        QFETCH(Case, c);
+        Harness h;
+        requestOnDesktop(h, c);
+        QVERIFY(h.program->resultWindow());
+        QCOMPARE(h.program->reading().compassIndex, c.compassIndex);
+        CompareWithDesktop(CliJson(c), h.program->reading(), h.result().page());
+    }
+
+    void cliSave_desktopOpensTheSameReading_data() { addCases(); }
+    void cliSave_desktopOpensTheSameReading()
+    {
+        QFETCH(Case, c);
+        const QString file = path("cli-saved.eih");
+        std::vector<std::string> save = c.request("save");
+        save.insert(save.end(), {"-o", file.toStdString()});
+        const CliRun saved = RunCli(save);
+        QVERIFY2(saved.status == 0, saved.err.c_str());
+
+        // The desktop's reader of the file.
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        const ParsedReading parsed = ParseReadingFile(std::string_view(bytes.constData(), bytes.size()));
+        QVERIFY2(parsed.reading, parsed.error.c_str());
+
+        // The desktop's open command, as the user runs it.
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(file);
+        QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
+        Harness::settle();
+        QVERIFY(h.program->resultWindow());
+        QVERIFY(h.services.messages.isEmpty());
+        Reading opened = *parsed.reading;
+        opened.kua = h.program->reading().kua;
+        QCOMPARE(h.program->reading(), opened);
+        CompareWithDesktop(CliJson(c), h.program->reading(), h.result().page());
+    }
+
+    void desktopSave_cliOpensTheSameReading_data() { addCases(); }
+    void desktopSave_cliOpensTheSameReading()
+    {
+        QFETCH(Case, c);
+        const QString file = path("desktop-saved.eih");
+        Harness h;
+        requestOnDesktop(h, c);
+        h.services.fileAnswers.enqueue(file);
+        QTest::mouseClick(h.result().cmdPrint, Qt::LeftButton);
+        QVERIFY(QFile::exists(file));
+        CompareWithDesktop(CliOpen(file), h.program->reading(), h.result().page());
+    }
+
+    void lossySave_desktopOpensTheNameAsStored()
+    {
+        const QString file = path("lossy.eih");
+        const CliRun saved = RunCli({"save", "--name", "Zo\u00EB", "--sex", "female", "--born", "1970-01-10",
+            "--facing", "0", "--lossy", "-o", file.toStdString()});
+        QVERIFY2(saved.status == 0, saved.err.c_str());
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(file);
+        QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
+        Harness::settle();
+        QVERIFY(h.program->resultWindow());
+        QCOMPARE(Text(h.program->reading().name), QStringLiteral("Zo"));
+        QCOMPARE(Text(h.result().page().lblName.caption), QStringLiteral("Ms. Zo"));
+    }
+};
+
+QTEST_MAIN(CliDesktopTest)
+#include "cli_desktop_test.moc"

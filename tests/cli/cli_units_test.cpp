@@ -1,0 +1,231 @@
+// The pieces of eighthouse-cli that carry rules of their own: reading the
+// facing, the CSV reader, the name trimming and the fast JSON lines.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "computed.h"
+#include "csv_reader.h"
+#include "facing.h"
+#include "house.h"
+#include "json_line.h"
+#include "json_reading.h"
+#include "name_text.h"
+#include "options.h"
+#include "request.h"
+
+using namespace eh;
+using namespace eh::cli;
+
+namespace {
+
+struct FacingCase {
+    std::string_view text;
+    int index; // -1 when refused
+    FacingProblem problem = FacingProblem::Unknown;
+};
+
+class FacingTest : public testing::TestWithParam<FacingCase> { };
+
+TEST_P(FacingTest, TextGivesItsCompassIndexOrIsRefused)
+{
+    const FacingCase &c = GetParam();
+    const auto facing = ParseFacing(c.text);
+    if (c.index >= 0) {
+        ASSERT_TRUE(std::holds_alternative<std::int16_t>(facing)) << c.text;
+        EXPECT_EQ(std::get<std::int16_t>(facing), c.index) << c.text;
+    } else {
+        ASSERT_TRUE(std::holds_alternative<FacingProblem>(facing)) << c.text;
+        EXPECT_EQ(std::get<FacingProblem>(facing), c.problem) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, FacingTest,
+    testing::Values(
+        // Indexes and the input window's range texts.
+        FacingCase {"0", 0}, FacingCase {"7", 7}, FacingCase {"157.5 - 202.5", 0},
+        FacingCase {"202.5 - 247.5", 1}, FacingCase {"247.5 - 292.5", 2}, FacingCase {"292.5 - 337.5", 3},
+        FacingCase {"337.5 - 22.5", 4}, FacingCase {"22.5 - 67.5", 5}, FacingCase {"67.5 - 112.5", 6},
+        FacingCase {"112.5 - 157.5", 7},
+        // Bearings: each range holds its lower bound, not its upper one, and
+        // the North range wraps past 0.
+        FacingCase {"183.5", 0}, FacingCase {"157.5", 0}, FacingCase {"157.49", 7}, FacingCase {"202.5", 1},
+        FacingCase {"202.4999", 0}, FacingCase {"270.0", 2}, FacingCase {"337.5", 4}, FacingCase {"337.4", 3},
+        FacingCase {"359.99", 4}, FacingCase {"0.0", 4}, FacingCase {"22.4", 4}, FacingCase {"22.5", 5},
+        FacingCase {"112.5", 7}, FacingCase {"8.0", 4}, FacingCase {"183\u00B0", 0},
+        FacingCase {"67.5\u00B0", 6},
+        // Refused.
+        FacingCase {"8", -1, FacingProblem::IndexOutOfRange},
+        FacingCase {"42", -1, FacingProblem::IndexOutOfRange},
+        FacingCase {"360", -1, FacingProblem::BearingOutOfRange},
+        FacingCase {"360.0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase {"-0.5", -1, FacingProblem::BearingOutOfRange},
+        FacingCase {"-1", -1, FacingProblem::BearingOutOfRange}, FacingCase {"North", -1},
+        FacingCase {"157.5-202.5", -1}, FacingCase {" 0", -1}, FacingCase {"", -1}, FacingCase {"1e2", -1},
+        FacingCase {"nan", -1}, FacingCase {"12.", -1}, FacingCase {".5", -1}));
+
+// ---- CSV
+
+struct Record {
+    std::vector<std::string> fields;
+    std::uint64_t line;
+    std::string problem;
+    friend bool operator==(const Record &, const Record &) = default;
+};
+
+std::vector<Record> ReadAll(std::string_view text, std::size_t blockSize)
+{
+    std::string copy(text);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(
+        fmemopen(copy.data(), copy.size(), "rb"), &std::fclose);
+    CsvReader reader(file.get(), blockSize);
+    CsvRecord record;
+    std::vector<Record> records;
+    while (reader.next(record)) {
+        const auto fields = record.fields();
+        records.push_back({{fields.begin(), fields.end()}, record.line, std::string(record.problem)});
+    }
+    return records;
+}
+
+constexpr std::string_view kAwkwardCsv = "name,sex\r\n"
+                                         "\"Lee, Bo\",male\n"
+                                         "\"say \"\"hi\"\"\",\"\"\n"
+                                         "\n"
+                                         "\"two\nlines\",x\r\n"
+                                         "\"cr\r\nlf\",y\n"
+                                         "\r\n"
+                                         "plain \"quote,a\rb\n"
+                                         "\"closed\"junk,z\n"
+                                         ",\n"
+                                         "\"open,never closed\nlast";
+
+const std::vector<Record> kAwkwardRecords {
+    {{"name", "sex"}, 1, ""},
+    {{"Lee, Bo", "male"}, 2, ""},
+    {{"say \"hi\"", ""}, 3, ""},
+    {{"two\nlines", "x"}, 5, ""},
+    {{"cr\r\nlf", "y"}, 7, ""},
+    {{"plain \"quote", "a\rb"}, 10, ""},
+    {{"closed", "z"}, 11, "text follows the closing quote of a field"},
+    {{"", ""}, 12, ""},
+    {{"open,never closed\nlast"}, 13, "a quoted field is not closed"},
+};
+
+TEST(CsvReaderTest, ReadsQuotedFieldsLineBreaksAndNamesTheLineWhereEachRecordStarts)
+{
+    EXPECT_EQ(ReadAll(kAwkwardCsv, CsvReader::kDefaultBlockSize), kAwkwardRecords);
+}
+
+TEST(CsvReaderTest, GivesTheSameRecordsWhereverTheInputIsCutIntoBlocks)
+{
+    for (std::size_t blockSize = 1; blockSize <= 17; ++blockSize)
+        EXPECT_EQ(ReadAll(kAwkwardCsv, blockSize), kAwkwardRecords) << "block size " << blockSize;
+}
+
+TEST(CsvReaderTest, MarksAFieldTooLongToKeepInsteadOfGrowing)
+{
+    const std::string text = "a," + std::string(CsvReader::kMaxFieldBytes + 1, 'x') + "\nb,c\n";
+    const auto records = ReadAll(text, 4096);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].problem, "a field is longer than 65536 bytes");
+    EXPECT_EQ(records[1], (Record {{"b", "c"}, 2, ""}));
+}
+
+// ---- Names
+
+TEST(NameTextTest, TrimsAsTheInputWindowsNameBoxTrims)
+{
+    for (const std::string_view name :
+        {"Ann", "  Ann Lee  ", "\tAnn\r\n", "\u00A0Zo\u00EB\u3000", "\u2003 \u2028", "   ", "",
+            "\u200BAnn\u200B" /* zero width space is no white space */, "A\u0085", "\u1680\u205F\u202Fx"}) {
+        const QString expected
+            = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+        EXPECT_EQ(std::string(TrimWhiteSpace(name)), expected.toStdString()) << name;
+    }
+}
+
+TEST(NameTextTest, TellsWellFormedUtf8FromBytesThatAreNot)
+{
+    EXPECT_TRUE(IsValidUtf8("Zo\u00EB \U0001F600"));
+    EXPECT_FALSE(IsValidUtf8("Zo\xEB")); // Latin-1, not UTF-8
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF")); // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80")); // above U+10FFFF
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82")); // cut short
+}
+
+// ---- JSON
+
+TEST(JsonLineTest, EscapesStringsExactlyAsTheJsonLibraryDoes)
+{
+    std::string everyControl;
+    for (int c = 0; c < 0x20; ++c)
+        everyControl += static_cast<char>(c);
+    for (const std::string &text : {everyControl, std::string("\"quoted\" \\ back/slash \x7F"),
+             std::string("Zo\u00EB \u20AC \U0001F600"), std::string()}) {
+        std::string escaped;
+        AppendJsonString(escaped, text);
+        EXPECT_EQ(escaped, nlohmann::json(text).dump());
+    }
+}
+
+TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
+{
+    JsonLineWriter writer;
+    Reading reading;
+    // Nine years in a row, for both sexes, give every Kua number; the same
+    // pairs come round again to use the kept text.
+    for (int round = 0; round < 2; ++round) {
+        for (int year = 1970; year < 1979; ++year) {
+            for (const char *sex : {"male", "female"}) {
+                for (int facing = 0; facing < kCompassCount; ++facing) {
+                    const std::string born = std::to_string(year) + "-03-01";
+                    const std::string index = std::to_string(facing);
+                    ASSERT_FALSE(BuildReading({"Ann \"Q\"\n", sex, born, index}, reading));
+                    std::string line;
+                    writer.append(line, reading);
+                    EXPECT_EQ(line, ReadingJson(ComputeReading(reading)).dump() + "\n");
+                }
+            }
+        }
+    }
+}
+
+// ---- Options
+
+TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
+{
+    constexpr std::array<OptionSpec, 3> specs {{{"name", 0, ArgumentKind::Required},
+        {"output", 'o', ArgumentKind::Required}, {"color", 0, ArgumentKind::Optional}}};
+    const std::array<std::string_view, 9> arguments {
+        "first", "--name=Ann", "--na", "Bo", "-ofile.eih", "--color", "--", "--name", "-o"};
+    const OptionsResult parsed = ParseOptions(arguments, specs);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->value("name"), "Bo"); // the last one counts
+    EXPECT_EQ(parsed.options->value("output"), "file.eih");
+    EXPECT_TRUE(parsed.options->has("color"));
+    EXPECT_FALSE(parsed.options->value("color"));
+    EXPECT_EQ(parsed.options->operands, (std::vector<std::string_view> {"first", "--name", "-o"}));
+}
+
+TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
+{
+    constexpr std::array<OptionSpec, 3> specs {{{"json", 0, ArgumentKind::None},
+        {"jsonl", 0, ArgumentKind::None}, {"name", 0, ArgumentKind::Required}}};
+    const auto error
+        = [&](std::vector<std::string_view> arguments) { return ParseOptions(arguments, specs).error; };
+    EXPECT_EQ(error({"--bogus"}), "unrecognized option '--bogus'");
+    EXPECT_EQ(error({"--js"}), "option '--js' is ambiguous");
+    EXPECT_EQ(error({"--name"}), "option '--name' requires an argument");
+    EXPECT_EQ(error({"--json=1"}), "option '--json' doesn't allow an argument");
+    EXPECT_EQ(error({"-x"}), "invalid option -- 'x'");
+    EXPECT_EQ(error({"--json", "--jsonl"}), "");
+}
+
+} // namespace
