@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -9,8 +10,14 @@ namespace eh {
 
 QFont verdana(double pointSize, bool bold)
 {
+    // Asking for a family the machine lacks makes every new font go through
+    // fontconfig's fallback search, which is slow; so ask for Verdana only
+    // where it is installed.
+    static const QStringList families = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                                            ? QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}
+                                            : QStringList{QStringLiteral("DejaVu Sans")};
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
