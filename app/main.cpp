@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     eh::QtServices services(name.isEmpty() ? QStringLiteral("eighthouse") : name);
     eh::Program program(services, eh::SiteConfig::fromBuild());
-    QObject::connect(&program, &eh::Program::ended, &application, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &program, &eh::Program::ended, &application, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     program.start();
     if (program.hasEnded())
         return 0;

@@ -10,9 +10,10 @@
 int main(int argc, char *argv[])
 {
     const long rows = argc > 1 ? std::atol(argv[1]) : 1'000'000;
-    constexpr std::array<const char *, 8> names {"Ann", "Bob Smith", "\"Lee, Bo\"", "Zo\u00EB",
-        "Mar\u00EDa Jos\u00E9", "\"Quote \"\"Q\"\"\"", "Wei", "Olu"};
-    constexpr std::array<const char *, 4> sexes {"male", "female", "Male", "FEMALE"};
+    constexpr std::array<const char *, 8> names{
+        "Ann", "Bob Smith", "\"Lee, Bo\"", "Zo\u00EB", "Mar\u00EDa Jos\u00E9", "\"Quote \"\"Q\"\"\"",
+        "Wei", "Olu"};
+    constexpr std::array<const char *, 4> sexes{"male", "female", "Male", "FEMALE"};
     std::mt19937 random(1);
     std::string out = "name,sex,born,facing\n";
     char line[160];
@@ -36,7 +37,7 @@ int main(int argc, char *argv[])
             std::snprintf(facing, sizeof facing, "\"337.5 - 22.5\"");
         }
         std::snprintf(line, sizeof line, "%s,%s,%04d-%02d-%02d,%s\n", names[(r >> 25) % names.size()],
-            sexes[(r >> 28) % sexes.size()], year, month, day, facing);
+                      sexes[(r >> 28) % sexes.size()], year, month, day, facing);
         out += line;
         if (out.size() > (1 << 20)) {
             std::fwrite(out.data(), 1, out.size(), stdout);

@@ -27,8 +27,8 @@ inline void QuitWhenShown(QWidget &widget)
         return;
     }
     auto *watcher = new Watcher;
-    watcher->setParent(window); // goes with the window
+    watcher->setParent(window);  // goes with the window
     window->installEventFilter(watcher);
 }
 
-} // namespace eh::bench
+}  // namespace eh::bench

@@ -45,6 +45,6 @@ void BM_ReadingFileRoundTrip(benchmark::State &state)
 }
 BENCHMARK(BM_ReadingFileRoundTrip);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         if (!input)
             return 1;
         input->txtName->setText(QStringLiteral("Ann"));
-        input->cboYear->setCurrentIndex(70 + run % 9); // every Kua number comes round
+        input->cboYear->setCurrentIndex(70 + run % 9);  // every Kua number comes round
         input->cboCompass->setCurrentIndex(run % 8);
 
         const auto start = Clock::now();
@@ -52,10 +52,10 @@ int main(int argc, char *argv[])
 
     std::sort(milliseconds.begin(), milliseconds.end());
     const auto at = [&](double share) {
-        return milliseconds[std::min(
-            milliseconds.size() - 1, static_cast<std::size_t>(share * milliseconds.size()))];
+        return milliseconds[std::min(milliseconds.size() - 1,
+                                     static_cast<std::size_t>(share * milliseconds.size()))];
     };
-    std::printf(
-        "runs=%d median_ms=%.3f p95_ms=%.3f max_ms=%.3f\n", runs, at(0.5), at(0.95), milliseconds.back());
+    std::printf("runs=%d median_ms=%.3f p95_ms=%.3f max_ms=%.3f\n", runs, at(0.5), at(0.95),
+                milliseconds.back());
     return 0;
 }

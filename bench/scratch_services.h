@@ -36,4 +36,4 @@ private:
     QRandomGenerator random_;
 };
 
-} // namespace eh::bench
+}  // namespace eh::bench

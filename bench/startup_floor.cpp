@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     window.resize(470, 354);
     if (text)
         (new QLabel(QStringLiteral("Zephyr Eight House Feng Shui"), &window))
-            ->move(20, 20); // owned by the window
+            ->move(20, 20);  // owned by the window
     window.show();
     eh::bench::QuitWhenShown(window);
     return QApplication::exec();

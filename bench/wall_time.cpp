@@ -42,8 +42,8 @@ int main(int argc, char *argv[])
         }
     }
     if (at + 1 >= argc) {
-        std::fprintf(
-            stderr, "usage: bench_wall_time [--runs N] [--stdin FILE] [--stdout FILE] -- COMMAND...\n");
+        std::fprintf(stderr,
+                     "usage: bench_wall_time [--runs N] [--stdin FILE] [--stdout FILE] -- COMMAND...\n");
         return 2;
     }
     char **command = argv + at + 1;
@@ -54,8 +54,8 @@ int main(int argc, char *argv[])
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(
-            &actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         const int spawned = ::posix_spawnp(&pid, command[0], &actions, nullptr, command, environ);
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         int status = 0;
-        rusage usage {};
+        rusage usage{};
         while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         peakKiB = std::max(peakKiB, usage.ru_maxrss);
@@ -76,6 +76,6 @@ int main(int argc, char *argv[])
     }
     std::sort(seconds.begin(), seconds.end());
     std::printf("runs=%d median_s=%.6f min_s=%.6f peak_kib=%ld\n", runs, seconds[seconds.size() / 2],
-        seconds.front(), peakKiB);
+                seconds.front(), peakKiB);
     return 0;
 }

@@ -21,14 +21,17 @@ struct ElementText {
 // sentence has no full stop; Metal's ends in a full stop and four spaces.
 constexpr std::array<ElementText, 5> kElementTexts{{
     {"Water",
-     "You will flow like water. You have a flexible and adjusting nature. You may seem stable but in reality "
-     "you are restless. You will make a good leader, as you are confident and clear about your decisions. You "
+     "You will flow like water. You have a flexible and adjusting nature. You may seem stable but in "
+     "reality "
+     "you are restless. You will make a good leader, as you are confident and clear about your decisions. "
+     "You "
      "have a magnetic personality.",
      "Element Water is compatible with elements Tree and Metal.",
      "Element Water is not compatible with elements Fire and Soil"},
     {"Earth",
      "You are grounded and have strong roots that spread throughout the soil. You are very loyal and "
-     "dependable. At the same time you can be stubborn and stick to your decisions. You can be the best friend "
+     "dependable. At the same time you can be stubborn and stick to your decisions. You can be the best "
+     "friend "
      "or the worst enemy.",
      "Element Earth is compatible with elements Fire and Metal.",
      "Element Earth is not compatible with elements Wood and Water."},
@@ -38,12 +41,14 @@ constexpr std::array<ElementText, 5> kElementTexts{{
      "Element Metal is compatible with elements Water and Soil.",
      "Element Metal is not compatible with elements Fire and Wood.    "},
     {"Wood",
-     "You are committed to your work and always fulfill your commitments. You are always young at heart and "
+     "You are committed to your work and always fulfill your commitments. You are always young at heart "
+     "and "
      "aim to reach the top and spread out.",
      "Element Wood is compatible with elements Water and Fire.",
      "Element Wood is not compatible with elements Metal and Soil."},
     {"Fire",
-     "You have a lot of passion and fire burning inside you. You have an attractive personality and are always "
+     "You have a lot of passion and fire burning inside you. You have an attractive personality and are "
+     "always "
      "enthusiastic about doing things. You need to be surrounded by people and hate loneliness.",
      "Element Fire is compatible with elements Wood and Soil.",
      "Element Fire is not compatible with elements Water and Metal."},
@@ -58,7 +63,8 @@ std::optional<std::string> ElementTextFor(std::string_view element)
     for (const ElementText &entry : kElementTexts) {
         if (entry.element == element) {
             std::string text;
-            text.reserve(entry.character.size() + entry.first.size() + entry.second.size() + 2 * kJoin.size());
+            text.reserve(entry.character.size() + entry.first.size() + entry.second.size()
+                         + 2 * kJoin.size());
             text.append(entry.character).append(kJoin).append(entry.first).append(kJoin).append(entry.second);
             return text;
         }

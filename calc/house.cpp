@@ -23,7 +23,8 @@ constexpr std::array<House, kCompassCount> kHouses{{
     {"112.5 - 157.5", "South-East", "North-West", "Chien", 6},
 }};
 
-constexpr std::array<std::string_view, 8> kTrigramOrder{"Kan", "Kun", "Chen", "Sun", "Chien", "Tui", "Ken", "Li"};
+constexpr std::array<std::string_view, 8> kTrigramOrder{"Kan",   "Kun", "Chen", "Sun",
+                                                        "Chien", "Tui", "Ken",  "Li"};
 
 namespace {
 
@@ -61,8 +62,8 @@ constexpr std::array<Rating, 8> kRatings{{
 // the house trigram's direction. In kTrigramOrder, each trigram's Kua number
 // and the (spaced) direction it stands for:
 constexpr std::array<std::int16_t, 8> kTrigramKua{1, 2, 3, 4, 6, 7, 8, 9};
-constexpr std::array<std::string_view, 8> kTrigramDirection{"North",      "South West", "East", "South East",
-                                                            "North West", "West",       "North East", "South"};
+constexpr std::array<std::string_view, 8> kTrigramDirection{
+    "North", "South West", "East", "South East", "North West", "West", "North East", "South"};
 // Code of each aspect, in aspect order Sheng Chi .. Chueh Ming.
 constexpr std::array<std::string_view, 8> kAspectCodes{"F1", "F3", "F2", "F4", "H1", "H3", "H2", "H4"};
 

@@ -4,8 +4,8 @@ namespace eh {
 
 namespace {
 constexpr std::array<const char *, 9> kGridCaptions{"NW", "N", "NE", "W", "E", "SW", "S", "SE", ""};
-constexpr std::array<const char *, 8> kMarkerCaptions{"South",      "South-West", "West", "North-West",
-                                                      "North",      "North-East", "East", "South-East"};
+constexpr std::array<const char *, 8> kMarkerCaptions{"South", "South-West", "West", "North-West",
+                                                      "North", "North-East", "East", "South-East"};
 }  // namespace
 
 ResultPage::ResultPage()

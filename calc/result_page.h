@@ -18,10 +18,10 @@ struct Rgb {
 
 namespace colours {
 inline constexpr Rgb white{255, 255, 255};
-inline constexpr Rgb lightCyan{0, 255, 255};     // Sheng Chi
-inline constexpr Rgb lightGreen{0, 255, 0};      // Tien Yi
+inline constexpr Rgb lightCyan{0, 255, 255};  // Sheng Chi
+inline constexpr Rgb lightGreen{0, 255, 0};  // Tien Yi
 inline constexpr Rgb lightMagenta{255, 0, 255};  // Nien Yin
-inline constexpr Rgb yellow{255, 255, 0};        // Fu Wei
+inline constexpr Rgb yellow{255, 255, 0};  // Fu Wei
 }  // namespace colours
 
 // What a label of the result window shows that a reading can change.

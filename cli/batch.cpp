@@ -14,7 +14,7 @@ namespace eh::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kColumns {"name", "sex", "born", "facing"};
+constexpr std::array<std::string_view, 4> kColumns{"name", "sex", "born", "facing"};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 using ColumnOrder = std::array<std::size_t, kColumns.size()>;
@@ -46,8 +46,8 @@ std::optional<ColumnOrder> ReadHeader(const CsvRecord &header)
 {
     if (!header.problem.empty() || header.fieldCount != kColumns.size())
         return std::nullopt;
-    ColumnOrder order {};
-    std::array<bool, kColumns.size()> seen {};
+    ColumnOrder order{};
+    std::array<bool, kColumns.size()> seen{};
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         std::string_view name = header.fields()[i];
         if (i == 0 && name.starts_with(kByteOrderMark))
@@ -80,7 +80,7 @@ void RefuseRow(OutBuffer &errors, std::uint64_t line, std::string_view why)
     errors.flushIfFull();
 }
 
-} // namespace
+}  // namespace
 
 BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
 {
@@ -114,12 +114,12 @@ BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
         if (record.fieldCount != kColumns.size()) {
             ++outcome.refused;
             RefuseRow(errors, record.line,
-                "expected 4 fields (name,sex,born,facing), found " + std::to_string(record.fieldCount));
+                      "expected 4 fields (name,sex,born,facing), found " + std::to_string(record.fieldCount));
             continue;
         }
         const auto fields = record.fields();
-        const RequestText request {
-            fields[(*order)[0]], fields[(*order)[1]], fields[(*order)[2]], fields[(*order)[3]]};
+        const RequestText request{fields[(*order)[0]], fields[(*order)[1]], fields[(*order)[2]],
+                                  fields[(*order)[3]]};
         if (const auto message = BuildReading(request, reading)) {
             ++outcome.refused;
             RefuseRow(errors, record.line, *message);
@@ -133,4 +133,4 @@ BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
     return outcome;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -8,8 +8,8 @@ namespace eh::cli {
 class OutBuffer;
 
 struct BatchOutcome {
-    std::uint64_t written = 0; // good rows, each written as one JSON line
-    std::uint64_t refused = 0; // bad rows, each named on the error output
+    std::uint64_t written = 0;  // good rows, each written as one JSON line
+    std::uint64_t refused = 0;  // bad rows, each named on the error output
     bool headerRefused = false;
     bool inputFailed = false;
 };
@@ -20,4 +20,4 @@ struct BatchOutcome {
 // skipped; the rows after it still count.
 BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -17,8 +17,8 @@ namespace eh::cli {
 
 namespace {
 
-constexpr std::size_t kOutputBlock = std::size_t {1} << 20;
-constexpr std::size_t kErrorBlock = std::size_t {64} << 10;
+constexpr std::size_t kOutputBlock = std::size_t{1} << 20;
+constexpr std::size_t kErrorBlock = std::size_t{64} << 10;
 
 struct FileCloser {
     void operator()(std::FILE *file) const
@@ -28,11 +28,11 @@ struct FileCloser {
     }
 };
 
-} // namespace
+}  // namespace
 
 int RunBatchCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array<OptionSpec, 1> specs {{{"help", 'h', ArgumentKind::None}}};
+    constexpr std::array<OptionSpec, 1> specs{{{"help", 'h', ArgumentKind::None}}};
     const OptionsResult parsed = ParseOptions(arguments, specs);
     if (!parsed.options)
         return UsageError(parsed.error);
@@ -64,4 +64,4 @@ int RunBatchCommand(std::span<const std::string_view> arguments)
     return outcome.refused > 0 || outcome.headerRefused ? kBadInput : kSuccess;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -31,7 +31,7 @@ bool Expect(std::string_view &text, char c)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> ReadBirthDate(std::string_view text, BirthDate &date)
 {
@@ -47,4 +47,4 @@ std::optional<std::string> ReadBirthDate(std::string_view text, BirthDate &date)
     return std::nullopt;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

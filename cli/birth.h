@@ -8,7 +8,7 @@ namespace eh::cli {
 
 struct BirthDate {
     int day = 0;
-    int month = 0; // 1 to 12
+    int month = 0;  // 1 to 12
     int year = 0;
 };
 
@@ -18,4 +18,4 @@ struct BirthDate {
 // is refused, nothing when `date` holds an accepted date.
 std::optional<std::string> ReadBirthDate(std::string_view text, BirthDate &date);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -11,4 +11,4 @@ int RunOpenCommand(std::span<const std::string_view> arguments);
 int RunSaveCommand(std::span<const std::string_view> arguments);
 int RunBatchCommand(std::span<const std::string_view> arguments);
 
-} // namespace eh::cli
+}  // namespace eh::cli

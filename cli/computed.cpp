@@ -7,11 +7,11 @@ namespace eh::cli {
 
 ComputedReading ComputeReading(const Reading &request)
 {
-    ComputedReading computed {request, ResultPage {}};
+    ComputedReading computed{request, ResultPage{}};
     computed.reading.kua = KuaNumber(computed.reading.year, computed.reading.sex);
     computed.page.load(computed.reading);
     CalculateReading(computed.page, computed.reading.kua, computed.reading.compassIndex);
     return computed;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -8,7 +8,7 @@ namespace eh::cli {
 // A reading as the result window holds it once the desktop program has
 // computed it.
 struct ComputedReading {
-    Reading reading; // with its Kua number
+    Reading reading;  // with its Kua number
     ResultPage page;
 };
 
@@ -17,4 +17,4 @@ struct ComputedReading {
 // calculation in its fixed order. The year is used as the Reading holds it.
 ComputedReading ComputeReading(const Reading &request);
 
-} // namespace eh::cli
+}  // namespace eh::cli

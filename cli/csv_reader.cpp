@@ -13,7 +13,7 @@ constexpr std::string_view kFieldTooLong = "a field is longer than 65536 bytes";
 
 enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
 
-} // namespace
+}  // namespace
 
 CsvReader::CsvReader(std::FILE *input, std::size_t blockSize)
     : input_(input)
@@ -67,7 +67,7 @@ bool CsvReader::next(CsvRecord &record)
     record.line = line_;
     startField(record);
     State state = State::FieldStart;
-    bool anyContent = false; // an empty line is no record
+    bool anyContent = false;  // an empty line is no record
 
     // Ends the record at a line end; false when it was an empty line, which
     // is skipped.
@@ -131,7 +131,7 @@ bool CsvReader::next(CsvRecord &record)
                 if (endOfLine())
                     return true;
             } else {
-                anyContent = true; // a carriage return alone is text
+                anyContent = true;  // a carriage return alone is text
                 append(record, &c, 1);
             }
             continue;
@@ -175,4 +175,4 @@ bool CsvReader::next(CsvRecord &record)
     }
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -16,9 +16,9 @@ struct CsvRecord {
     // keeps its strings from record to record so that reading allocates
     // nothing once it has warmed up.
     std::vector<std::string> storage;
-    std::size_t fieldCount = 0; // fields found, even past the stored ones
-    std::uint64_t line = 0; // physical line on which the record starts
-    std::string_view problem; // why the record is malformed; empty if it is not
+    std::size_t fieldCount = 0;  // fields found, even past the stored ones
+    std::uint64_t line = 0;  // physical line on which the record starts
+    std::string_view problem;  // why the record is malformed; empty if it is not
 
     std::span<const std::string> fields() const
     {
@@ -34,7 +34,7 @@ struct CsvRecord {
 // kept as it is.
 class CsvReader {
 public:
-    static constexpr std::size_t kDefaultBlockSize = std::size_t {1} << 20;
+    static constexpr std::size_t kDefaultBlockSize = std::size_t{1} << 20;
     // Larger fields or more fields than any sensible row has mark the record
     // as malformed instead of growing memory.
     static constexpr std::size_t kMaxFieldBytes = 64 * 1024;
@@ -58,8 +58,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::uint64_t line_ = 1;
-    std::string *field_ = nullptr; // the field being read, if it is stored
+    std::string *field_ = nullptr;  // the field being read, if it is stored
     bool failed_ = false;
 };
 
-} // namespace eh::cli
+}  // namespace eh::cli

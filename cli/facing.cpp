@@ -14,8 +14,8 @@ constexpr std::string_view kDegreeSign = "\u00B0";
 constexpr double kFullCircle = 360.0;
 
 struct Sector {
-    double from = 0; // included
-    double to = 0; // excluded; below `from` for the range that wraps past North
+    double from = 0;  // included
+    double to = 0;  // excluded; below `from` for the range that wraps past North
 };
 
 double ParseBound(std::string_view text)
@@ -30,7 +30,7 @@ double ParseBound(std::string_view text)
 const std::array<Sector, kCompassCount> &Sectors()
 {
     static const std::array<Sector, kCompassCount> sectors = [] {
-        std::array<Sector, kCompassCount> result {};
+        std::array<Sector, kCompassCount> result{};
         for (std::size_t i = 0; i < result.size(); ++i) {
             const std::string_view range = kHouses[i].compassRange;
             const std::size_t dash = range.find(" - ");
@@ -66,7 +66,7 @@ bool IsPlainDecimal(std::string_view text)
     return AllDigits(text.substr(0, point)) && AllDigits(text.substr(point + 1));
 }
 
-} // namespace
+}  // namespace
 
 std::int16_t CompassIndexForBearing(double degrees)
 {
@@ -78,7 +78,7 @@ std::int16_t CompassIndexForBearing(double degrees)
         if (inside)
             return static_cast<std::int16_t>(i);
     }
-    return 0; // unreachable: the eight sectors cover the whole circle
+    return 0;  // unreachable: the eight sectors cover the whole circle
 }
 
 std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text)
@@ -138,4 +138,4 @@ std::string FacingMessage(std::string_view text, FacingProblem problem)
         + ") or a bearing in degrees such as 183.5";
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -8,9 +8,9 @@
 namespace eh::cli {
 
 enum class FacingProblem {
-    Unknown, // none of the accepted forms
-    IndexOutOfRange, // a whole number other than 0 to 7
-    BearingOutOfRange, // a bearing below 0 or from 360 on
+    Unknown,  // none of the accepted forms
+    IndexOutOfRange,  // a whole number other than 0 to 7
+    BearingOutOfRange,  // a bearing below 0 or from 360 on
 };
 
 // The compass index for a facing given as a compass index 0 to 7, as a
@@ -25,4 +25,4 @@ std::string FacingMessage(std::string_view text, FacingProblem problem);
 // range holds its lower bound but not its upper one.
 std::int16_t CompassIndexForBearing(double degrees);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -8,17 +8,17 @@ namespace eh::cli {
 
 namespace {
 
-constexpr std::size_t kCellWidth = 13; // the longest colour name
-constexpr std::size_t kMarkerMargin = 18; // the longest marker caption and a space
+constexpr std::size_t kCellWidth = 13;  // the longest colour name
+constexpr std::size_t kMarkerMargin = 18;  // the longest marker caption and a space
 constexpr std::size_t kGridWidth = 3 * kCellWidth + 4;
 
 struct Highlight {
     Rgb background;
     std::string_view name;
-    std::string_view terminal; // black text on the colour's nearest terminal background
+    std::string_view terminal;  // black text on the colour's nearest terminal background
 };
 
-constexpr std::array<Highlight, 4> kHighlights {{
+constexpr std::array<Highlight, 4> kHighlights{{
     {colours::lightCyan, "light cyan", "\x1b[30;106m"},
     {colours::lightGreen, "light green", "\x1b[30;102m"},
     {colours::lightMagenta, "light magenta", "\x1b[30;105m"},
@@ -58,7 +58,7 @@ using Matrix = std::array<std::array<const LabelState *, 3>, 3>;
 // The eight outer cells stand where their names say; cell 8 is the centre.
 Matrix ArrangeCells(std::span<const LabelState, 9> cells)
 {
-    Matrix matrix {};
+    Matrix matrix{};
     for (std::size_t i = 0; i < kGridCellNames.size(); ++i) {
         const Place place = PlaceOf(kGridCellNames[i]);
         matrix[place.row][place.column] = &cells[i];
@@ -73,12 +73,12 @@ std::array<std::array<std::string_view, 3>, 3> ArrangeMarkers(const std::array<L
 {
     static const std::array<Place, 8> places = [] {
         const ResultPage fresh;
-        std::array<Place, 8> result {};
+        std::array<Place, 8> result{};
         for (std::size_t i = 0; i < result.size(); ++i)
             result[i] = PlaceOf(fresh.lblDirection_Facing_Sitting[i].caption);
         return result;
     }();
-    std::array<std::array<std::string_view, 3>, 3> arranged {};
+    std::array<std::array<std::string_view, 3>, 3> arranged{};
     for (std::size_t i = 0; i < markers.size(); ++i) {
         if (markers[i].visible)
             arranged[places[i].row][places[i].column] = markers[i].caption;
@@ -117,14 +117,14 @@ void EndLine(std::string &out, std::string &line)
     line.clear();
 }
 
-} // namespace
+}  // namespace
 
 std::string DrawGrid(std::span<const LabelState, 9> cells, bool colour, std::string_view indent,
-    const std::array<LabelState, 8> *markers)
+                     const std::array<LabelState, 8> *markers)
 {
     const Matrix matrix = ArrangeCells(cells);
     const auto markerAt
-        = markers ? ArrangeMarkers(*markers) : std::array<std::array<std::string_view, 3>, 3> {};
+        = markers ? ArrangeMarkers(*markers) : std::array<std::array<std::string_view, 3>, 3>{};
 
     std::string border(indent);
     if (markers)
@@ -164,9 +164,9 @@ std::string DrawGrid(std::span<const LabelState, 9> cells, bool colour, std::str
                 if (colour && highlight)
                     line += highlight->terminal;
                 AppendCentred(line,
-                    part == 0 ? std::string_view(cell.caption)
-                              : (highlight ? highlight->name : std::string_view()),
-                    kCellWidth);
+                              part == 0 ? std::string_view(cell.caption)
+                                        : (highlight ? highlight->name : std::string_view()),
+                              kCellWidth);
                 if (colour && highlight)
                     line += kPlain;
             }
@@ -182,4 +182,4 @@ std::string DrawGrid(std::span<const LabelState, 9> cells, bool colour, std::str
     return out;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

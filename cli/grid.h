@@ -16,6 +16,6 @@ namespace eh::cli {
 // grid), the visible markers are drawn on the side of the grid that each one
 // stands on. Every line starts with `indent`.
 std::string DrawGrid(std::span<const LabelState, 9> cells, bool colour, std::string_view indent,
-    const std::array<LabelState, 8> *markers = nullptr);
+                     const std::array<LabelState, 8> *markers = nullptr);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -8,8 +8,8 @@ namespace eh::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kReadingKeys {
-    "name", "sex", "day", "month", "year", "compass_index"};
+constexpr std::array<std::string_view, 6> kReadingKeys{"name",  "sex",  "day",
+                                                       "month", "year", "compass_index"};
 
 // The computed part of a reading's JSON object: its members after the
 // Reading's own fields, with the closing brace.
@@ -19,7 +19,7 @@ std::string ComputedPart(const Reading &reading)
     for (const std::string_view key : kReadingKeys)
         json.erase(std::string(key));
     std::string text = json.dump();
-    return text.substr(1); // without the opening brace
+    return text.substr(1);  // without the opening brace
 }
 
 void AppendMember(std::string &out, std::string_view key, std::string_view value)
@@ -42,7 +42,7 @@ void AppendPlainMember(std::string &out, std::string_view key, std::string_view 
     out += "\",";
 }
 
-} // namespace
+}  // namespace
 
 void AppendJsonString(std::string &out, std::string_view text)
 {
@@ -61,7 +61,7 @@ void JsonLineWriter::append(std::string &out, const Reading &reading)
         return;
     }
     std::string &computed = computedParts_[static_cast<std::size_t>(reading.kua - 1) * kCompassCount
-        + static_cast<std::size_t>(reading.compassIndex)];
+                                           + static_cast<std::size_t>(reading.compassIndex)];
     if (computed.empty())
         computed = ComputedPart(reading);
 
@@ -79,4 +79,4 @@ void JsonLineWriter::append(std::string &out, const Reading &reading)
     out += '\n';
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -28,4 +28,4 @@ private:
     std::array<std::string, kKuaNumbers * kCompassCount> computedParts_;
 };
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -29,7 +29,7 @@ ordered_json Directions(std::span<const LabelState, kAspectCount> labels)
     return directions;
 }
 
-} // namespace
+}  // namespace
 
 ordered_json ReadingJson(const ComputedReading &computed)
 {
@@ -66,4 +66,4 @@ ordered_json ReadingJson(const ComputedReading &computed)
     return json;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

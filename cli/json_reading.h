@@ -10,4 +10,4 @@ namespace eh::cli {
 // computed value as the result page holds it.
 nlohmann::ordered_json ReadingJson(const ComputedReading &computed);
 
-} // namespace eh::cli
+}  // namespace eh::cli

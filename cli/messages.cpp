@@ -36,4 +36,4 @@ int UsageError(std::string_view message)
     return kUsageError;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -22,4 +22,4 @@ int WriteOut(std::string_view text);
 // Writes a usage error and the hint to --help; returns kUsageError.
 int UsageError(std::string_view message);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -41,7 +41,7 @@ char32_t Decode(std::string_view sequence)
     const auto lead = static_cast<unsigned char>(sequence[0]);
     if (sequence.size() == 1 || sequence.size() > 4)
         return lead;
-    constexpr std::array<unsigned char, 5> kLeadMask {0, 0, 0x1F, 0x0F, 0x07};
+    constexpr std::array<unsigned char, 5> kLeadMask{0, 0, 0x1F, 0x0F, 0x07};
     char32_t c = lead & kLeadMask[sequence.size()];
     for (std::size_t i = 1; i < sequence.size(); ++i)
         c = (c << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
@@ -57,7 +57,7 @@ std::size_t LastSequenceStart(std::string_view text)
     return at;
 }
 
-} // namespace
+}  // namespace
 
 bool IsValidUtf8(std::string_view text)
 {
@@ -112,4 +112,4 @@ std::string_view TrimWhiteSpace(std::string_view text)
     return text;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -12,4 +12,4 @@ bool IsValidUtf8(std::string_view text);
 // the ASCII controls tab to carriage return). The text must be valid UTF-8.
 std::string_view TrimWhiteSpace(std::string_view text);
 
-} // namespace eh::cli
+}  // namespace eh::cli

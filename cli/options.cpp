@@ -34,7 +34,7 @@ LongMatch FindLong(std::string_view name, std::span<const OptionSpec> specs)
     return {found, {}};
 }
 
-} // namespace
+}  // namespace
 
 bool ParsedOptions::has(std::string_view name) const
 {
@@ -57,7 +57,7 @@ OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::spa
         const std::string_view argument = arguments[i];
         if (argument == "--") {
             parsed.operands.insert(parsed.operands.end(),
-                arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+                                   arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
             break;
         }
         // "-" alone names standard input, as an operand.
@@ -78,12 +78,12 @@ OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::spa
             if (equals != std::string_view::npos) {
                 if (spec.argument == ArgumentKind::None)
                     return {std::nullopt,
-                        "option " + Quoted("--" + std::string(spec.name)) + " doesn't allow an argument"};
+                            "option " + Quoted("--" + std::string(spec.name)) + " doesn't allow an argument"};
                 value = body.substr(equals + 1);
             } else if (spec.argument == ArgumentKind::Required) {
                 if (i + 1 == arguments.size())
                     return {std::nullopt,
-                        "option " + Quoted("--" + std::string(spec.name)) + " requires an argument"};
+                            "option " + Quoted("--" + std::string(spec.name)) + " requires an argument"};
                 value = arguments[++i];
             }
             parsed.given.push_back({spec.name, value});
@@ -116,4 +116,4 @@ OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::spa
     return {std::move(parsed), {}};
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

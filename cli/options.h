@@ -11,8 +11,8 @@ namespace eh::cli {
 enum class ArgumentKind { None, Required, Optional };
 
 struct OptionSpec {
-    std::string_view name; // long name, without the leading "--"
-    char shortName = 0; // 0 when the option has no short form
+    std::string_view name;  // long name, without the leading "--"
+    char shortName = 0;  // 0 when the option has no short form
     ArgumentKind argument = ArgumentKind::None;
 };
 
@@ -25,7 +25,7 @@ struct ParsedOptions {
         std::string_view name;
         std::optional<std::string_view> value;
     };
-    std::vector<Given> given; // in command-line order
+    std::vector<Given> given;  // in command-line order
     std::vector<std::string_view> operands;
 
     bool has(std::string_view name) const;
@@ -36,9 +36,9 @@ struct ParsedOptions {
 
 struct OptionsResult {
     std::optional<ParsedOptions> options;
-    std::string error; // why the command line is unusable
+    std::string error;  // why the command line is unusable
 };
 
 OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::span<const OptionSpec> specs);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -37,4 +37,4 @@ bool OutBuffer::flush()
     return error_ == 0;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

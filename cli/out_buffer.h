@@ -34,4 +34,4 @@ private:
     int error_ = 0;
 };
 
-} // namespace eh::cli
+}  // namespace eh::cli

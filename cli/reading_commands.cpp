@@ -8,9 +8,9 @@
 #include "messages.h"
 #include "options.h"
 #include "reading_file.h"
+#include "reading_file_open.h"
 #include "report.h"
 #include "request.h"
-#include "reading_file_open.h"
 #include "saved_reading.h"
 #include "terminal.h"
 #include "usage.h"
@@ -19,17 +19,17 @@ namespace eh::cli {
 
 namespace {
 
-constexpr OptionSpec kName {"name", 0, ArgumentKind::Required};
-constexpr OptionSpec kSex {"sex", 0, ArgumentKind::Required};
-constexpr OptionSpec kBorn {"born", 0, ArgumentKind::Required};
-constexpr OptionSpec kFacing {"facing", 0, ArgumentKind::Required};
-constexpr OptionSpec kJson {"json", 0, ArgumentKind::None};
-constexpr OptionSpec kColor {"color", 0, ArgumentKind::Optional};
-constexpr OptionSpec kOutput {"output", 'o', ArgumentKind::Required};
-constexpr OptionSpec kLossy {"lossy", 0, ArgumentKind::None};
-constexpr OptionSpec kHelp {"help", 'h', ArgumentKind::None};
+constexpr OptionSpec kName{"name", 0, ArgumentKind::Required};
+constexpr OptionSpec kSex{"sex", 0, ArgumentKind::Required};
+constexpr OptionSpec kBorn{"born", 0, ArgumentKind::Required};
+constexpr OptionSpec kFacing{"facing", 0, ArgumentKind::Required};
+constexpr OptionSpec kJson{"json", 0, ArgumentKind::None};
+constexpr OptionSpec kColor{"color", 0, ArgumentKind::Optional};
+constexpr OptionSpec kOutput{"output", 'o', ArgumentKind::Required};
+constexpr OptionSpec kLossy{"lossy", 0, ArgumentKind::None};
+constexpr OptionSpec kHelp{"help", 'h', ArgumentKind::None};
 
-constexpr std::array kRequestOptions {kName, kSex, kBorn, kFacing};
+constexpr std::array kRequestOptions{kName, kSex, kBorn, kFacing};
 
 // How a command prints a reading: the report, in colour or not, or JSON.
 struct Presentation {
@@ -72,7 +72,7 @@ std::optional<int> ReadPresentation(const ParsedOptions &options, Presentation &
         const auto named = ColourChoiceFor(value);
         if (!named)
             return UsageError("invalid argument '" + std::string(value)
-                + "' for '--color'; valid arguments are 'always', 'never' and 'auto'");
+                              + "' for '--color'; valid arguments are 'always', 'never' and 'auto'");
         choice = *named;
     }
     presentation.colour = UseColour(choice);
@@ -86,8 +86,8 @@ std::optional<int> ReadRequest(const ParsedOptions &options, Reading &reading)
         if (!options.has(spec.name))
             return UsageError("missing option '--" + std::string(spec.name) + "'");
     }
-    const RequestText text {
-        *options.value("name"), *options.value("sex"), *options.value("born"), *options.value("facing")};
+    const RequestText text{*options.value("name"), *options.value("sex"), *options.value("born"),
+                           *options.value("facing")};
     if (const auto message = BuildReading(text, reading)) {
         Complain(*message);
         return kBadInput;
@@ -103,11 +103,11 @@ int Show(const Reading &reading, const Presentation &presentation)
     return WriteOut(ReportText(computed.page, presentation.colour));
 }
 
-} // namespace
+}  // namespace
 
 int RunReadingCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array specs {kName, kSex, kBorn, kFacing, kJson, kColor, kHelp};
+    constexpr std::array specs{kName, kSex, kBorn, kFacing, kJson, kColor, kHelp};
     const CommandLine line = Parse(arguments, specs);
     if (line.done)
         return *line.done;
@@ -124,7 +124,7 @@ int RunReadingCommand(std::span<const std::string_view> arguments)
 
 int RunOpenCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array specs {kJson, kColor, kHelp};
+    constexpr std::array specs{kJson, kColor, kHelp};
     const CommandLine line = Parse(arguments, specs);
     if (line.done)
         return *line.done;
@@ -145,7 +145,7 @@ int RunOpenCommand(std::span<const std::string_view> arguments)
 
 int RunSaveCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array specs {kName, kSex, kBorn, kFacing, kOutput, kLossy, kHelp};
+    constexpr std::array specs{kName, kSex, kBorn, kFacing, kOutput, kLossy, kHelp};
     const CommandLine line = Parse(arguments, specs);
     if (line.done)
         return *line.done;
@@ -161,7 +161,7 @@ int RunSaveCommand(std::span<const std::string_view> arguments)
     const StoredName stored = NameAsStored(reading.name);
     if (stored.lossy && !line.options.has("lossy")) {
         Complain("Some letters of the name cannot be kept in a reading file; it would be saved as \""
-            + stored.name + "\". Give --lossy to save it anyway.");
+                 + stored.name + "\". Give --lossy to save it anyway.");
         return kBadInput;
     }
     if (!path->ends_with("eih"))
@@ -173,4 +173,4 @@ int RunSaveCommand(std::span<const std::string_view> arguments)
     return kSuccess;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -20,8 +20,8 @@ void Heading(std::string &out, std::string_view title)
     out.append("\n").append(title).append("\n").append(title.size(), '=').append("\n");
 }
 
-void Field(
-    std::string &out, std::string_view label, std::string_view value, std::size_t column = kValueColumn)
+void Field(std::string &out, std::string_view label, std::string_view value,
+           std::size_t column = kValueColumn)
 {
     const std::size_t start = out.size();
     out.append(kIndent).append(label);
@@ -80,7 +80,7 @@ void Aspects(std::string &out, std::span<const LabelState, kAspectCount> directi
         Field(out, kAspectCaptions[i], directions[i].caption, kAspectColumn);
 }
 
-} // namespace
+}  // namespace
 
 std::string ReportText(const ResultPage &page, bool colour)
 {
@@ -116,4 +116,4 @@ std::string ReportText(const ResultPage &page, bool colour)
     return out;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -10,4 +10,4 @@ namespace eh::cli {
 // window's four tabs, both direction grids drawn as tables.
 std::string ReportText(const ResultPage &page, bool colour);
 
-} // namespace eh::cli
+}  // namespace eh::cli

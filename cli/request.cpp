@@ -44,7 +44,7 @@ void AssignNumber(std::string &target, int value)
     target.assign(digits, end);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> BuildReading(const RequestText &text, Reading &reading)
 {
@@ -62,7 +62,8 @@ std::optional<std::string> BuildReading(const RequestText &text, Reading &readin
     if (!sex) {
         if (text.sex.empty())
             return std::string(kSpecifyYourSex);
-        return std::string(kSpecifyYourSex) + ": \"" + std::string(text.sex) + "\" is neither male nor female";
+        return std::string(kSpecifyYourSex) + ": \"" + std::string(text.sex)
+            + "\" is neither male nor female";
     }
 
     const auto facing = ParseFacing(text.facing);
@@ -80,4 +81,4 @@ std::optional<std::string> BuildReading(const RequestText &text, Reading &readin
     return std::nullopt;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

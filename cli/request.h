@@ -24,4 +24,4 @@ struct RequestText {
 // buffers from one call to the next.
 std::optional<std::string> BuildReading(const RequestText &text, Reading &reading);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -15,14 +15,14 @@ struct Command {
     int (*run)(std::span<const std::string_view>);
 };
 
-constexpr std::array<Command, 4> kCommands {{
+constexpr std::array<Command, 4> kCommands{{
     {"reading", RunReadingCommand},
     {"open", RunOpenCommand},
     {"save", RunSaveCommand},
     {"batch", RunBatchCommand},
 }};
 
-} // namespace
+}  // namespace
 
 int RunCli(std::span<const std::string_view> arguments)
 {
@@ -42,4 +42,4 @@ int RunCli(std::span<const std::string_view> arguments)
     return UsageError("unknown command '" + std::string(first) + "'");
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -14,10 +14,10 @@ std::optional<std::string> SaveReading(const std::string &path, const Reading &r
     stored.name = NameAsStored(reading.name).name;
     const std::string bytes = SerializeReading(stored);
     const auto failure = writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(path)),
-        QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+                                             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (failure)
         return failure->toStdString();
     return std::nullopt;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -12,4 +12,4 @@ namespace eh::cli {
 // written. The name is written as NameAsStored gives it.
 std::optional<std::string> SaveReading(const std::string &path, const Reading &reading);
 
-} // namespace eh::cli
+}  // namespace eh::cli

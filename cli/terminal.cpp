@@ -27,4 +27,4 @@ bool UseColour(ColourChoice choice)
     return ::isatty(STDOUT_FILENO) == 1;
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

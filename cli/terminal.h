@@ -15,4 +15,4 @@ std::optional<ColourChoice> ColourChoiceFor(std::string_view text);
 // terminal and only when NO_COLOR is not set to a non-empty value.
 bool UseColour(ColourChoice choice);
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -63,4 +63,4 @@ std::string VersionText()
     return std::string(kProgramName) + " (Zephyr Eight House Feng Shui) " EH_VERSION "\n";
 }
 
-} // namespace eh::cli
+}  // namespace eh::cli

@@ -7,4 +7,4 @@ namespace eh::cli {
 std::string HelpText();
 std::string VersionText();
 
-} // namespace eh::cli
+}  // namespace eh::cli

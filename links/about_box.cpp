@@ -9,7 +9,8 @@
 
 namespace eh {
 
-AboutBox::AboutBox(WebLinks &links, QWidget *parent) : QDialog(parent)
+AboutBox::AboutBox(WebLinks &links, QWidget *parent)
+    : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout(links.sites().mainHost);

@@ -37,8 +37,8 @@ LinkLabel *link(QWidget *parent, const QString &name, const QString &text, int l
 void AboutBox::buildLayout(const QString &mainHost)
 {
     setWindowTitle(QStringLiteral("Zephyr Eight House Feng Shui v1.0"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(5640, 3660));
     setFont(verdana());
 
@@ -47,8 +47,8 @@ void AboutBox::buildLayout(const QString &mainHost)
     picIcon->setSource(QStringLiteral(":/icon/eighthouse.svg"));
 
     // 3870 wide rather than 3360: Verdana's stand-in is wider and would cut off "v1.0".
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Zephyr Eight House Feng Shui v1.0"), 780, 390,
-                   3870, 240);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Zephyr Eight House Feng Shui v1.0"), 780,
+                   390, 3870, 240);
     Label2->setFont(verdana(9.75, true));
     Label2->setWordWrap(false);
     setBackground(Label2, QColor(255, 192, 192));
@@ -64,10 +64,11 @@ void AboutBox::buildLayout(const QString &mainHost)
                        1455, 1695, 4050, 195);
 
     // 585 high rather than 555, so that the descenders of the third line show.
-    Label3 = label(this, QStringLiteral("Label3"),
-                   QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                  "online. Get this software fully branded for your website."),
-                   120, 2160, 5385, 585);
+    Label3
+        = label(this, QStringLiteral("Label3"),
+                QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                               "online. Get this software fully branded for your website."),
+                120, 2160, 5385, 585);
     Label3->setFont(verdana(8.25, true));
     setTextColour(Label3, QColor(192, 64, 0));
 

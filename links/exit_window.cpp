@@ -32,7 +32,9 @@ bool movedBetweenControls(const QEvent *event)
 
 }  // namespace
 
-ExitWindow::ExitWindow(Program &program) : program_(program), tellAFriend_(program.links())
+ExitWindow::ExitWindow(Program &program)
+    : program_(program)
+    , tellAFriend_(program.links())
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     buildLayout();
@@ -67,8 +69,8 @@ void ExitWindow::connectControls()
     connect(Check1, &QCheckBox::clicked, this, &ExitWindow::forumBoxClicked);
     connect(lblGoToHome, &LinkLabel::clicked, this, [this] { program_.links().OpenSoftwareCatalogue(); });
     connect(cmdSubmit, &QPushButton::clicked, this, &ExitWindow::submit);
-    for (QWidget *box : std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendEmail, txtFriendName,
-                                                        txtMessage})
+    for (QWidget *box :
+         std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendEmail, txtFriendName, txtMessage})
         box->installEventFilter(this);
 }
 
@@ -156,9 +158,10 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         // Only typed spaces are refused; pasted text goes in as it is.
         if (isAddressBox(watched) && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
-            program_.services().showMessage(this, {QStringLiteral("Zephyr Eight House Feng Shui"),
-                                                   QStringLiteral("Email Address Cannot Contain Space"),
-                                                   MessageIcon::Critical, MessageButtons::Ok});
+            program_.services().showMessage(this,
+                                            {QStringLiteral("Zephyr Eight House Feng Shui"),
+                                             QStringLiteral("Email Address Cannot Contain Space"),
+                                             MessageIcon::Critical, MessageButtons::Ok});
             static_cast<QWidget *>(watched)->setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -180,9 +183,9 @@ void ExitWindow::forumBoxClicked()
 
 void ExitWindow::submit()
 {
-    tellAFriend_.Submit(this, {TrimSpaces(txtName->text()), TrimSpaces(txtEmail->text()),
-                               TrimSpaces(messageText()), TrimSpaces(txtFriendName->text()),
-                               TrimSpaces(txtFriendEmail->text())});
+    tellAFriend_.Submit(this,
+                        {TrimSpaces(txtName->text()), TrimSpaces(txtEmail->text()), TrimSpaces(messageText()),
+                         TrimSpaces(txtFriendName->text()), TrimSpaces(txtFriendEmail->text())});
 }
 
 void ExitWindow::closeEvent(QCloseEvent *event)

@@ -1,8 +1,8 @@
 // The fixed layout of the exit window, in twips (left, top, width, height)
 // relative to each control's container.
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,8 +50,8 @@ QFont titleFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("DejaVu Sans")});
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(18);
     return font;
@@ -62,8 +62,8 @@ QFont titleFont()
 void ExitWindow::buildLayout()
 {
     setWindowTitle(QStringLiteral("Zephyr Eight House Feng Shui v1.0"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(twipsSize(11115, 4725));
     setFont(verdana());
     setBackground(this, Qt::white);
@@ -71,8 +71,8 @@ void ExitWindow::buildLayout()
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
     place(cmdClose, QStringLiteral("cmdClose"), 6000, 2760, 1245, 375);
 
-    Check1 = new QCheckBox(QStringLiteral("Visit our discussion forum at ") + program_.links().sites().mainHost,
-                           this);
+    Check1 = new QCheckBox(
+        QStringLiteral("Visit our discussion forum at ") + program_.links().sites().mainHost, this);
     place(Check1, QStringLiteral("Check1"), 30, 2040, 7185, 555);
     Check1->setFont(verdana(8.25, true));
     Check1->setCursor(Qt::PointingHandCursor);
@@ -89,8 +89,8 @@ void ExitWindow::buildLayout()
     Label1->setFont(titleFont());
     // Whatever font stands in, the title must not be cut off: shrink it
     // until it fits its place.
-    for (QFont font = Label1->font(); font.pointSizeF() > 9 &&
-                                      QFontMetrics(font).horizontalAdvance(Label1->text()) > Label1->width();) {
+    for (QFont font = Label1->font();
+         font.pointSizeF() > 9 && QFontMetrics(font).horizontalAdvance(Label1->text()) > Label1->width();) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         Label1->setFont(font);
     }

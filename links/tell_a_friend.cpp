@@ -64,16 +64,16 @@ QUrl ReferralAddress(const ReferralForm &form, const QString &referralPage, cons
 {
     // The site address goes in as it is: the page reads it back as a plain
     // address, and ":" and "/" are allowed in a query.
-    const QByteArray query = "taf1=" + EncodeQueryValue(form.ReferrerName) +
-                             "&taf2=" + EncodeQueryValue(form.ReferrerEmail) +
-                             "&taf3=" + EncodeQueryValue(form.ReferralMessage) +
-                             "&taf4=" + EncodeQueryValue(form.FriendName) +
-                             "&taf5=" + EncodeQueryValue(form.FriendEmail) + "&taf6=" + programSite.toUtf8();
+    const QByteArray query = "taf1=" + EncodeQueryValue(form.ReferrerName)
+        + "&taf2=" + EncodeQueryValue(form.ReferrerEmail) + "&taf3=" + EncodeQueryValue(form.ReferralMessage)
+        + "&taf4=" + EncodeQueryValue(form.FriendName) + "&taf5=" + EncodeQueryValue(form.FriendEmail)
+        + "&taf6=" + programSite.toUtf8();
     // Already encoded: Qt must take the bytes as they are.
     return QUrl::fromEncoded(referralPage.toUtf8() + '?' + query, QUrl::StrictMode);
 }
 
-ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralPage, const QString &programSite)
+ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralPage,
+                              const QString &programSite)
 {
     if (QString problem = addressProblem(form); !problem.isEmpty())
         return {problem, {}};
@@ -82,16 +82,19 @@ ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralP
     return {{}, ReferralAddress(form, referralPage, programSite)};
 }
 
-TellAFriend::TellAFriend(WebLinks &links) : links_(links) {}
+TellAFriend::TellAFriend(WebLinks &links)
+    : links_(links)
+{ }
 
 void TellAFriend::Submit(QWidget *parent, const ReferralForm &form)
 {
     fields_ = form;
-    const ReferralOutcome outcome =
-        CheckReferral(fields_, links_.referralPageAddress(), links_.programSiteAddress());
+    const ReferralOutcome outcome
+        = CheckReferral(fields_, links_.referralPageAddress(), links_.programSiteAddress());
     if (!outcome.accepted()) {
-        links_.services().showMessage(parent, {QStringLiteral("Zephyr Eight House Feng Shui"), outcome.message,
-                                               MessageIcon::Critical, MessageButtons::Ok});
+        links_.services().showMessage(parent,
+                                      {QStringLiteral("Zephyr Eight House Feng Shui"), outcome.message,
+                                       MessageIcon::Critical, MessageButtons::Ok});
         return;
     }
     referralAddress_ = outcome.address;

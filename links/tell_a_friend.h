@@ -31,11 +31,26 @@ struct ReferralOutcome {
 
 // The texts that the form's boxes show until the user types something.
 namespace placeholder {
-inline QString name() { return QStringLiteral("Your Name"); }
-inline QString email() { return QStringLiteral("Your Email Address"); }
-inline QString message() { return QStringLiteral("Your Message"); }
-inline QString friendName() { return QStringLiteral("Friend's Name"); }
-inline QString friendEmail() { return QStringLiteral("Friend's Email Address"); }
+inline QString name()
+{
+    return QStringLiteral("Your Name");
+}
+inline QString email()
+{
+    return QStringLiteral("Your Email Address");
+}
+inline QString message()
+{
+    return QStringLiteral("Your Message");
+}
+inline QString friendName()
+{
+    return QStringLiteral("Friend's Name");
+}
+inline QString friendEmail()
+{
+    return QStringLiteral("Friend's Email Address");
+}
 }  // namespace placeholder
 
 // Removes leading and trailing spaces only: line breaks and tabs stay.
@@ -51,7 +66,8 @@ QUrl ReferralAddress(const ReferralForm &form, const QString &referralPage, cons
 
 // Checks a submitted form in the order the user is told about problems: the
 // two addresses first, then the first missing field.
-ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralPage, const QString &programSite);
+ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralPage,
+                              const QString &programSite);
 
 // modTellAFriend: keeps the fields of the last submit and hands an accepted
 // referral to the browser.

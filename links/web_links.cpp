@@ -17,7 +17,10 @@ SiteConfig SiteConfig::fromBuild()
             QStringLiteral(EH_PROGRAM_SITE_HOST), QStringLiteral(EH_CATALOGUE_URL)};
 }
 
-WebLinks::WebLinks(Services &services, SiteConfig sites) : services_(services), sites_(std::move(sites)) {}
+WebLinks::WebLinks(Services &services, SiteConfig sites)
+    : services_(services)
+    , sites_(std::move(sites))
+{ }
 
 QUrl WebLinks::forumHomeUrl() const
 {
@@ -56,13 +59,34 @@ QString WebLinks::referralPageAddress() const
     return QStringLiteral("http://") + sites_.mainHost + QStringLiteral("/zephyr-refer-a-friend.php");
 }
 
-void WebLinks::OpenForumHome() { open(forumHomeUrl()); }
-void WebLinks::OpenOnlineHelp() { open(onlineHelpUrl()); }
-void WebLinks::OpenUpdatePage() { open(updatePageUrl()); }
-void WebLinks::OpenDonatePage() { open(donatePageUrl()); }
-void WebLinks::OpenCoBrandPage() { open(coBrandPageUrl()); }
-void WebLinks::OpenFullBrandPage() { open(fullBrandPageUrl()); }
-void WebLinks::OpenSoftwareCatalogue() { open(softwareCatalogueUrl()); }
+void WebLinks::OpenForumHome()
+{
+    open(forumHomeUrl());
+}
+void WebLinks::OpenOnlineHelp()
+{
+    open(onlineHelpUrl());
+}
+void WebLinks::OpenUpdatePage()
+{
+    open(updatePageUrl());
+}
+void WebLinks::OpenDonatePage()
+{
+    open(donatePageUrl());
+}
+void WebLinks::OpenCoBrandPage()
+{
+    open(coBrandPageUrl());
+}
+void WebLinks::OpenFullBrandPage()
+{
+    open(fullBrandPageUrl());
+}
+void WebLinks::OpenSoftwareCatalogue()
+{
+    open(softwareCatalogueUrl());
+}
 
 void WebLinks::open(const QUrl &url)
 {

@@ -10,7 +10,9 @@
 
 namespace eh {
 
-QtServices::QtServices(QString applicationName) : applicationName_(std::move(applicationName)) {}
+QtServices::QtServices(QString applicationName)
+    : applicationName_(std::move(applicationName))
+{ }
 
 QtServices::~QtServices() = default;
 

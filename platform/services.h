@@ -26,8 +26,8 @@ enum class FileDialogKind { Open, Save };
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     QString title;
-    QString filter;            // Qt filter text, e.g. "Feng Shui Eight House (*.eih)"
-    QString defaultSuffix;     // added when the user types no extension
+    QString filter;  // Qt filter text, e.g. "Feng Shui Eight House (*.eih)"
+    QString defaultSuffix;  // added when the user types no extension
     bool confirmOverwrite = false;
     bool fileMustExist = false;
 };

@@ -82,8 +82,9 @@ TEST(CheckBirthDate, OutOfListValuesAreRefused)
 
 TEST(MonthNames, TwelveEnglishNames)
 {
-    constexpr std::string_view expected[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                               "July",    "August",   "September", "October", "November", "December"};
+    constexpr std::string_view expected[12]
+        = {"January", "February", "March",     "April",   "May",      "June",
+           "July",    "August",   "September", "October", "November", "December"};
     ASSERT_EQ(kMonthNames.size(), 12u);
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(kMonthNames[i], expected[i]);

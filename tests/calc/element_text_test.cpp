@@ -16,47 +16,50 @@
 namespace eh {
 namespace {
 
-const std::string kWater =
-    "You will flow like water. You have a flexible and adjusting nature. You may seem stable but in reality you "
-    "are restless. You will make a good leader, as you are confident and clear about your decisions. You have a "
-    "magnetic personality."
-    "\r\n\r\n"
-    "Element Water is compatible with elements Tree and Metal."
-    "\r\n\r\n"
-    "Element Water is not compatible with elements Fire and Soil";
+const std::string kWater = "You will flow like water. You have a flexible and adjusting nature. You may seem "
+                           "stable but in reality you "
+                           "are restless. You will make a good leader, as you are confident and clear about "
+                           "your decisions. You have a "
+                           "magnetic personality."
+                           "\r\n\r\n"
+                           "Element Water is compatible with elements Tree and Metal."
+                           "\r\n\r\n"
+                           "Element Water is not compatible with elements Fire and Soil";
 
-const std::string kEarth =
-    "You are grounded and have strong roots that spread throughout the soil. You are very loyal and dependable. "
-    "At the same time you can be stubborn and stick to your decisions. You can be the best friend or the worst "
-    "enemy."
-    "\r\n\r\n"
-    "Element Earth is compatible with elements Fire and Metal."
-    "\r\n\r\n"
-    "Element Earth is not compatible with elements Wood and Water.";
+const std::string kEarth = "You are grounded and have strong roots that spread throughout the soil. You are "
+                           "very loyal and dependable. "
+                           "At the same time you can be stubborn and stick to your decisions. You can be the "
+                           "best friend or the worst "
+                           "enemy."
+                           "\r\n\r\n"
+                           "Element Earth is compatible with elements Fire and Metal."
+                           "\r\n\r\n"
+                           "Element Earth is not compatible with elements Wood and Water.";
 
-const std::string kMetal =
-    "You are a deep thinker and believe in discovering things for yourself. You are disciplined and methodical "
-    "by nature. You believe more in quality than quantity."
-    "\r\n\r\n"
-    "Element Metal is compatible with elements Water and Soil."
-    "\r\n\r\n"
-    "Element Metal is not compatible with elements Fire and Wood.    ";
+const std::string kMetal = "You are a deep thinker and believe in discovering things for yourself. You are "
+                           "disciplined and methodical "
+                           "by nature. You believe more in quality than quantity."
+                           "\r\n\r\n"
+                           "Element Metal is compatible with elements Water and Soil."
+                           "\r\n\r\n"
+                           "Element Metal is not compatible with elements Fire and Wood.    ";
 
-const std::string kWood =
-    "You are committed to your work and always fulfill your commitments. You are always young at heart and aim "
-    "to reach the top and spread out."
-    "\r\n\r\n"
-    "Element Wood is compatible with elements Water and Fire."
-    "\r\n\r\n"
-    "Element Wood is not compatible with elements Metal and Soil.";
+const std::string kWood = "You are committed to your work and always fulfill your commitments. You are "
+                          "always young at heart and aim "
+                          "to reach the top and spread out."
+                          "\r\n\r\n"
+                          "Element Wood is compatible with elements Water and Fire."
+                          "\r\n\r\n"
+                          "Element Wood is not compatible with elements Metal and Soil.";
 
-const std::string kFire =
-    "You have a lot of passion and fire burning inside you. You have an attractive personality and are always "
-    "enthusiastic about doing things. You need to be surrounded by people and hate loneliness."
-    "\r\n\r\n"
-    "Element Fire is compatible with elements Wood and Soil."
-    "\r\n\r\n"
-    "Element Fire is not compatible with elements Water and Metal.";
+const std::string kFire
+    = "You have a lot of passion and fire burning inside you. You have an attractive personality and are "
+      "always "
+      "enthusiastic about doing things. You need to be surrounded by people and hate loneliness."
+      "\r\n\r\n"
+      "Element Fire is compatible with elements Wood and Soil."
+      "\r\n\r\n"
+      "Element Fire is not compatible with elements Water and Metal.";
 
 bool endsWith(std::string_view text, std::string_view tail)
 {
@@ -93,10 +96,10 @@ TEST(ElementTextFor, ChangedSecondSentences)
 {
     EXPECT_TRUE(endsWith(*ElementTextFor("Earth"),
                          "\r\n\r\nElement Earth is not compatible with elements Wood and Water."));
-    EXPECT_TRUE(
-        endsWith(*ElementTextFor("Wood"), "\r\n\r\nElement Wood is not compatible with elements Metal and Soil."));
-    EXPECT_TRUE(
-        endsWith(*ElementTextFor("Fire"), "\r\n\r\nElement Fire is not compatible with elements Water and Metal."));
+    EXPECT_TRUE(endsWith(*ElementTextFor("Wood"),
+                         "\r\n\r\nElement Wood is not compatible with elements Metal and Soil."));
+    EXPECT_TRUE(endsWith(*ElementTextFor("Fire"),
+                         "\r\n\r\nElement Fire is not compatible with elements Water and Metal."));
 }
 
 TEST(ElementTextFor, ThreePiecesJoinedByTwoLineBreaks)
@@ -144,7 +147,8 @@ TEST(ElementDescription, UnmatchedCaptionLeavesElement)
 
 TEST(ElementDescription, ByKuaNumber)
 {
-    const std::string *byKua[9] = {&kWater, &kEarth, &kWood, &kWood, &kEarth, &kMetal, &kMetal, &kEarth, &kFire};
+    const std::string *byKua[9]
+        = {&kWater, &kEarth, &kWood, &kWood, &kEarth, &kMetal, &kMetal, &kEarth, &kFire};
     for (std::int16_t kua = 1; kua <= 9; ++kua) {
         ResultPage page;
         PersonalProfile(page, kua);

@@ -36,7 +36,7 @@ constexpr ExpectedHouse kExpectedHouses[8] = {
 };
 
 constexpr std::array<std::string_view, 8> kMarkerDesignCaptions{"South", "South-West", "West", "North-West",
-                                                                 "North", "North-East", "East", "South-East"};
+                                                                "North", "North-East", "East", "South-East"};
 
 constexpr std::array<std::string_view, 8> kTrigrams{"Kan", "Kun", "Chen", "Sun", "Chien", "Tui", "Ken", "Li"};
 
@@ -57,8 +57,8 @@ constexpr std::array<std::array<std::string_view, 8>, 8> kExpectedCompatibility{
 std::string ruleCode(std::size_t person, std::size_t house)
 {
     constexpr std::int16_t kuaOf[8] = {1, 2, 3, 4, 6, 7, 8, 9};
-    constexpr std::string_view directionOf[8] = {"North",      "South West", "East",       "South East",
-                                                 "North West", "West",       "North East", "South"};
+    constexpr std::string_view directionOf[8]
+        = {"North", "South West", "East", "South East", "North West", "West", "North East", "South"};
     constexpr std::string_view codeOfAspect[8] = {"F1", "F3", "F2", "F4", "H1", "H3", "H2", "H4"};
     const auto row = DirectionsForKua(kuaOf[person]);
     if (!row)
@@ -168,12 +168,17 @@ TEST(HouseReading, EachCompassIndex)
         for (std::size_t cell = 0; cell < 8; ++cell)
             EXPECT_EQ(page.lblDirection_House[cell].caption, fresh.lblDirection_House[cell].caption);
 
-        EXPECT_EQ(page.imgTrigram_House, "trigrams/" + [&] {
-            std::string lower(expected.trigram);
-            for (char &ch : lower)
-                ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-            return lower;
-        }() + ".svg") << c;
+        EXPECT_EQ(
+            page.imgTrigram_House,
+            "trigrams/" +
+                [&] {
+                    std::string lower(expected.trigram);
+                    for (char &ch : lower)
+                        ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+                    return lower;
+                }()
+                + ".svg")
+            << c;
 
         // The markers: c reads "Facing Direction", (c + 4) mod 8 "Sitting
         // Direction", both visible; the other six hidden and unchanged.
@@ -203,7 +208,7 @@ TEST(HouseReading, ExampleMarkers)
 {
     ResultPage zero;
     HouseReading(zero, 0);
-    EXPECT_EQ(zero.lblDirection_Facing_Sitting[0].caption, "Facing Direction");   // below the grid
+    EXPECT_EQ(zero.lblDirection_Facing_Sitting[0].caption, "Facing Direction");  // below the grid
     EXPECT_EQ(zero.lblDirection_Facing_Sitting[4].caption, "Sitting Direction");  // above the grid
     ResultPage four;
     HouseReading(four, 4);
@@ -231,13 +236,13 @@ std::string ratingShown(std::int16_t personKua, std::int16_t compassIndex)
 
 TEST(HouseReading, RatingsInCapitalsForPersonKan)
 {
-    EXPECT_EQ(ratingShown(1, 0), "GOOD");        // house Kan, F4
-    EXPECT_EQ(ratingShown(1, 4), "EXCELLENT");   // house Li, F2
+    EXPECT_EQ(ratingShown(1, 0), "GOOD");  // house Kan, F4
+    EXPECT_EQ(ratingShown(1, 4), "EXCELLENT");  // house Li, F2
     EXPECT_EQ(ratingShown(1, 5), "DISASTROUS");  // house Kun, H4
-    EXPECT_EQ(ratingShown(1, 7), "BAD");         // house Chien, H2
-    EXPECT_EQ(ratingShown(1, 2), "VERY GOOD");   // house Chen, F3
+    EXPECT_EQ(ratingShown(1, 7), "BAD");  // house Chien, H2
+    EXPECT_EQ(ratingShown(1, 2), "VERY GOOD");  // house Chen, F3
     EXPECT_EQ(ratingShown(1, 6), "UNSATISFACTORY");  // house Tui, H1
-    EXPECT_EQ(ratingShown(1, 3), "EXCELLENT");   // house Sun, F1
+    EXPECT_EQ(ratingShown(1, 3), "EXCELLENT");  // house Sun, F1
     EXPECT_EQ(ratingShown(1, 1), "DISASTROUS");  // house Ken, H3
 }
 

@@ -114,12 +114,12 @@ TEST(KuaNumber, EdgeCases)
         std::int16_t kua;
     };
     const Case cases[] = {
-        {"2000", "Male", 9},   {"2000", "Female", 6}, {"1899", "Male", 2},   {"1899", "Female", 4},
-        {"2024", "Male", 3},   {"1970", "Male", 3},   {"1969", "Male", 4},   {"1969", "Female", 2},
-        {"1999", "Female", 5}, {"1999", "Male", 1},   {"1900", "Male", 1},   {"1900", "Female", 5},
-        {"1905", "Male", 5},   {"1905", "Female", 1}, {"2050", "Male", 4},   {"2050", "Female", 2},
-        {"", "Male", 1},       {"", "Female", 5},     {"abcd", "Male", 1},   {"abcd", "Female", 5},
-        {"0000", "Male", 1},   {"0000", "Female", 5}, {"19x0", "Male", 1},   {"1970", "male", 3},
+        {"2000", "Male", 9},   {"2000", "Female", 6}, {"1899", "Male", 2}, {"1899", "Female", 4},
+        {"2024", "Male", 3},   {"1970", "Male", 3},   {"1969", "Male", 4}, {"1969", "Female", 2},
+        {"1999", "Female", 5}, {"1999", "Male", 1},   {"1900", "Male", 1}, {"1900", "Female", 5},
+        {"1905", "Male", 5},   {"1905", "Female", 1}, {"2050", "Male", 4}, {"2050", "Female", 2},
+        {"", "Male", 1},       {"", "Female", 5},     {"abcd", "Male", 1}, {"abcd", "Female", 5},
+        {"0000", "Male", 1},   {"0000", "Female", 5}, {"19x0", "Male", 1}, {"1970", "male", 3},
         {"1970", "Male ", 3},  {"1970", "", 3},       {"1970", "MALE", 3},
     };
     for (const Case &c : cases)

@@ -43,9 +43,11 @@ TEST(PictureLists, KeysInOrder)
 {
     EXPECT_EQ(keysOf(IMGTrigrams),
               (std::vector<std::string_view>{"Chen", "Chien", "Kan", "Ken", "Kun", "Li", "Sun", "Tui"}));
-    EXPECT_EQ(keysOf(IMGColours), (std::vector<std::string_view>{"Black", "Blue", "Green", "Gray", "Off White",
-                                                                  "Orange", "Purple", "Red", "White"}));
-    EXPECT_EQ(keysOf(IMGElements), (std::vector<std::string_view>{"Earth", "Fire", "Metal", "Water", "Wood"}));
+    EXPECT_EQ(keysOf(IMGColours),
+              (std::vector<std::string_view>{"Black", "Blue", "Green", "Gray", "Off White", "Orange",
+                                             "Purple", "Red", "White"}));
+    EXPECT_EQ(keysOf(IMGElements),
+              (std::vector<std::string_view>{"Earth", "Fire", "Metal", "Water", "Wood"}));
 }
 
 TEST(PictureLists, FileNames)

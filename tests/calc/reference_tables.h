@@ -4,8 +4,8 @@
 // compare the library against them, not against itself.
 
 #include <array>
-#include <ostream>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -68,8 +68,8 @@ inline constexpr std::array<ExpectedProfile, 9> kExpectedProfiles{{
 // south, south-east, centre.
 enum Cell : std::size_t { NW = 0, N = 1, NE = 2, W = 3, E = 4, SW = 5, S = 6, SE = 7, Centre = 8 };
 
-inline constexpr Row8 kCellNames{"North West", "North", "North East", "West",
-                                 "East",       "South West", "South", "South East"};
+inline constexpr Row8 kCellNames{"North West", "North",      "North East", "West",
+                                 "East",       "South West", "South",      "South East"};
 
 inline std::size_t cellOf(std::string_view name)
 {
@@ -83,13 +83,14 @@ inline std::size_t cellOf(std::string_view name)
 
 inline std::string describe(Rgb c)
 {
-    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + ")";
+    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue)
+        + ")";
 }
 
 // Expect a grid with the four given cells coloured and all else white.
 template <std::size_t N>
-void expectGrid(const std::array<LabelState, N> &labels, std::size_t cyan, std::size_t green, std::size_t magenta,
-                std::size_t yellow)
+void expectGrid(const std::array<LabelState, N> &labels, std::size_t cyan, std::size_t green,
+                std::size_t magenta, std::size_t yellow)
 {
     static_assert(N >= 9);
     for (std::size_t cell = 0; cell < 9; ++cell) {

@@ -45,8 +45,15 @@ struct Case {
 
     std::vector<std::string> request(const char *command) const
     {
-        return {command, "--name", name.toStdString(), "--sex", sex.toStdString(), "--born",
-            born.toStdString(), "--facing", facing.toStdString()};
+        return {command,
+                "--name",
+                name.toStdString(),
+                "--sex",
+                sex.toStdString(),
+                "--born",
+                born.toStdString(),
+                "--facing",
+                facing.toStdString()};
     }
 };
 
@@ -77,8 +84,8 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     QCOMPARE(Text(cli.at("day")), Text(reading.day));
     QCOMPARE(Text(cli.at("month")), Text(reading.month));
     QCOMPARE(Text(cli.at("year")), Text(reading.year));
-    QCOMPARE(cli.at("compass_index").get<int>(), int {reading.compassIndex});
-    QCOMPARE(cli.at("kua").get<int>(), int {reading.kua});
+    QCOMPARE(cli.at("compass_index").get<int>(), int{reading.compassIndex});
+    QCOMPARE(cli.at("kua").get<int>(), int{reading.kua});
     QCOMPARE(Text(cli.at("kua")), Text(page.lblFengShuiKuaNo.caption));
     QCOMPARE(Text(cli.at("trigram")), Text(page.lblFengShuiTrigram.caption));
     QCOMPARE(Text(cli.at("element")), Text(page.lblFengShuiElement.caption));
@@ -88,9 +95,9 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     for (int i = 0; i < kAspectCount; ++i) {
         const std::string aspect(kAspectNames[static_cast<std::size_t>(i)]);
         QCOMPARE(Text(cli.at("directions").at(aspect)),
-            Text(page.lblDirection[static_cast<std::size_t>(9 + i)].caption));
+                 Text(page.lblDirection[static_cast<std::size_t>(9 + i)].caption));
         QCOMPARE(Text(cli.at("house").at("directions").at(aspect)),
-            Text(page.lblResult_House[static_cast<std::size_t>(5 + i)].caption));
+                 Text(page.lblResult_House[static_cast<std::size_t>(5 + i)].caption));
     }
     const json &house = cli.at("house");
     QCOMPARE(Text(house.at("trigram")), Text(page.lblResult_House[0].caption));
@@ -98,12 +105,12 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     QCOMPARE(Text(house.at("facing")), Text(page.lblResult_House[2].caption));
     QCOMPARE(Text(house.at("sitting")), Text(page.lblResult_House[3].caption));
     QCOMPARE(Text(house.at("rating")), Text(page.lblResult_House[4].caption));
-    QCOMPARE(house.at("kua").get<int>(), int {HouseFor(reading.compassIndex)->kua});
-    QCOMPARE(cli.size(), std::size_t {14});
-    QCOMPARE(house.size(), std::size_t {7});
+    QCOMPARE(house.at("kua").get<int>(), int{HouseFor(reading.compassIndex)->kua});
+    QCOMPARE(cli.size(), std::size_t{14});
+    QCOMPARE(house.size(), std::size_t{7});
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Case)
 
@@ -122,28 +129,28 @@ private:
         // Kua 2, West, January: the year counted is 1969.
         row("West person, January birth, index 0 by its range",
             {QStringLiteral("Ann"), QStringLiteral("female"), QStringLiteral("1970-01-10"),
-                QStringLiteral("157.5 - 202.5"), 10, QStringLiteral("January"), 1970, false, 0});
+             QStringLiteral("157.5 - 202.5"), 10, QStringLiteral("January"), 1970, false, 0});
         row("East person, Kua 3, index 1 by number",
             {QStringLiteral("Bob"), QStringLiteral("male"), QStringLiteral("1970-03-15"), QStringLiteral("1"),
-                15, QStringLiteral("March"), 1970, true, 1});
+             15, QStringLiteral("March"), 1970, true, 1});
         row("Kua 5 woman, index 2 by bearing",
             {QStringLiteral("Cy"), QStringLiteral("Female"), QStringLiteral("1999-05-05"),
-                QStringLiteral("270.0"), 5, QStringLiteral("May"), 1999, false, 2});
+             QStringLiteral("270.0"), 5, QStringLiteral("May"), 1999, false, 2});
         row("Kua 5 man, index 3 by its range",
             {QStringLiteral("Dee"), QStringLiteral("MALE"), QStringLiteral("1905-07-01"),
-                QStringLiteral("292.5 - 337.5"), 1, QStringLiteral("July"), 1905, true, 3});
+             QStringLiteral("292.5 - 337.5"), 1, QStringLiteral("July"), 1905, true, 3});
         row("bearing on the lower bound of the North range",
             {QStringLiteral("Eve"), QStringLiteral("female"), QStringLiteral("1984-12-31"),
-                QStringLiteral("337.5"), 31, QStringLiteral("December"), 1984, false, 4});
+             QStringLiteral("337.5"), 31, QStringLiteral("December"), 1984, false, 4});
         row("bearing on a boundary, 29 February",
             {QStringLiteral("Fay"), QStringLiteral("male"), QStringLiteral("2000-02-29"),
-                QStringLiteral("22.5"), 29, QStringLiteral("February"), 2000, true, 5});
+             QStringLiteral("22.5"), 29, QStringLiteral("February"), 2000, true, 5});
         row("name with spaces around it, index 6",
             {QStringLiteral("  Gus Lee  "), QStringLiteral("male"), QStringLiteral("2050-11-30"),
-                QStringLiteral("67.5 - 112.5"), 30, QStringLiteral("November"), 2050, true, 6});
+             QStringLiteral("67.5 - 112.5"), 30, QStringLiteral("November"), 2050, true, 6});
         row("January of the first listed year, index 7 by bearing",
             {QStringLiteral("Hal"), QStringLiteral("female"), QStringLiteral("1900-01-01"),
-                QStringLiteral("157.4"), 1, QStringLiteral("January"), 1900, false, 7});
+             QStringLiteral("157.4"), 1, QStringLiteral("January"), 1900, false, 7});
     }
 
     // The desktop program's reading for a case, requested in its input window.
@@ -219,7 +226,7 @@ private Q_SLOTS:
     {
         const QString file = path("lossy.eih");
         const CliRun saved = RunCli({"save", "--name", "Zo\u00EB", "--sex", "female", "--born", "1970-01-10",
-            "--facing", "0", "--lossy", "-o", file.toStdString()});
+                                     "--facing", "0", "--lossy", "-o", file.toStdString()});
         QVERIFY2(saved.status == 0, saved.err.c_str());
         Harness h;
         h.start();

@@ -20,8 +20,8 @@ namespace {
 
 std::vector<std::string> Request(std::string name, std::string sex, std::string born, std::string facing)
 {
-    return {"reading", "--name", std::move(name), "--sex", std::move(sex), "--born", std::move(born),
-        "--facing", std::move(facing)};
+    return {"reading", "--name",        std::move(name), "--sex",          std::move(sex),
+            "--born",  std::move(born), "--facing",      std::move(facing)};
 }
 
 std::vector<std::string> Plus(std::vector<std::string> arguments, std::initializer_list<std::string> more)
@@ -43,7 +43,7 @@ std::vector<std::string> Lines(const std::string &text)
 struct ScratchFolder {
     std::filesystem::path path = std::filesystem::temp_directory_path()
         / ("eh-cli-test-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+           + testing::UnitTest::GetInstance()->current_test_info()->name());
     ScratchFolder() { std::filesystem::create_directories(path); }
     ~ScratchFolder() { std::filesystem::remove_all(path); }
     std::string file(const std::string &name, const std::string &contents = {}) const
@@ -84,63 +84,69 @@ TEST_P(BadInputTest, ExitsWithItsStatusAndMessageAndPrintsNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, BadInputTest,
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BadInputTest,
     testing::Values(
-        BadCase {"empty name", Request("", "female", "1970-01-10", "0"), 1, "Please Enter Your Name"},
-        BadCase {"29 February outside a leap year", Request("Ann", "female", "1901-02-29", "0"), 1,
-            "Please Enter Correct Date Or Month!"},
-        BadCase {"30 February", Request("Ann", "female", "2000-02-30", "0"), 1,
-            "Please Enter Correct Date Or Month!"},
-        BadCase {"31 April", Request("Ann", "female", "2001-04-31", "0"), 1,
-            "Please Enter Correct Date Or Month !"},
-        BadCase {"31 November", Request("Ann", "female", "2001-11-31", "0"), 1,
-            "Please Enter Correct Date Or Month !"},
-        BadCase {"month 13", Request("Ann", "female", "2001-13-01", "0"), 1,
-            "Please Enter Correct Date Or Month!"},
-        BadCase {
-            "day 0", Request("Ann", "female", "2001-01-00", "0"), 1, "Please Enter Correct Date Or Month!"},
-        BadCase {"year before the list", Request("Ann", "female", "1899-12-31", "0"), 1,
-            "The year of birth must be from 1900 to 2050"},
-        BadCase {"year after the list", Request("Ann", "female", "2051-01-01", "0"), 1,
-            "The year of birth must be from 1900 to 2050"},
-        BadCase {"date not YYYY-MM-DD", Request("Ann", "female", "10/01/1970", "0"), 1,
-            "The birth date \"10/01/1970\" is not written YYYY-MM-DD"},
-        BadCase {"date check before sex check", Request("Ann", "it", "2001-06-31", "0"), 1,
-            "Please Enter Correct Date Or Month !"},
-        BadCase {"unknown sex", Request("Ann", "it", "1970-01-10", "0"), 1,
-            "Please Specify Your Sex: \"it\" is neither male nor female"},
-        BadCase {"empty sex", Request("Ann", "", "1970-01-10", "0"), 1, "Please Specify Your Sex"},
-        BadCase {"compass index 8", Request("Ann", "male", "1970-01-10", "8"), 1,
-            "The facing \"8\" is not a compass index 0 to 7; for a bearing in degrees write 8.0"},
-        BadCase {"bearing 360", Request("Ann", "male", "1970-01-10", "360.0"), 1,
-            "The facing \"360.0\" is out of range"},
-        BadCase {"whole number 360", Request("Ann", "male", "1970-01-10", "360"), 1,
-            "The facing \"360\" is out of range"},
-        BadCase {"negative bearing", Request("Ann", "male", "1970-01-10", "-0.5"), 1,
-            "The facing \"-0.5\" is out of range"},
-        BadCase {"unknown range text", Request("Ann", "male", "1970-01-10", "157.5-202.5"), 1,
+        BadCase{"empty name", Request("", "female", "1970-01-10", "0"), 1, "Please Enter Your Name"},
+        BadCase{"29 February outside a leap year", Request("Ann", "female", "1901-02-29", "0"), 1,
+                "Please Enter Correct Date Or Month!"},
+        BadCase{"30 February", Request("Ann", "female", "2000-02-30", "0"), 1,
+                "Please Enter Correct Date Or Month!"},
+        BadCase{"31 April", Request("Ann", "female", "2001-04-31", "0"), 1,
+                "Please Enter Correct Date Or Month !"},
+        BadCase{"31 November", Request("Ann", "female", "2001-11-31", "0"), 1,
+                "Please Enter Correct Date Or Month !"},
+        BadCase{"month 13", Request("Ann", "female", "2001-13-01", "0"), 1,
+                "Please Enter Correct Date Or Month!"},
+        BadCase{"day 0", Request("Ann", "female", "2001-01-00", "0"), 1,
+                "Please Enter Correct Date Or Month!"},
+        BadCase{"year before the list", Request("Ann", "female", "1899-12-31", "0"), 1,
+                "The year of birth must be from 1900 to 2050"},
+        BadCase{"year after the list", Request("Ann", "female", "2051-01-01", "0"), 1,
+                "The year of birth must be from 1900 to 2050"},
+        BadCase{"date not YYYY-MM-DD", Request("Ann", "female", "10/01/1970", "0"), 1,
+                "The birth date \"10/01/1970\" is not written YYYY-MM-DD"},
+        BadCase{"date check before sex check", Request("Ann", "it", "2001-06-31", "0"), 1,
+                "Please Enter Correct Date Or Month !"},
+        BadCase{"unknown sex", Request("Ann", "it", "1970-01-10", "0"), 1,
+                "Please Specify Your Sex: \"it\" is neither male nor female"},
+        BadCase{"empty sex", Request("Ann", "", "1970-01-10", "0"), 1, "Please Specify Your Sex"},
+        BadCase{"compass index 8", Request("Ann", "male", "1970-01-10", "8"), 1,
+                "The facing \"8\" is not a compass index 0 to 7; for a bearing in degrees write 8.0"},
+        BadCase{"bearing 360", Request("Ann", "male", "1970-01-10", "360.0"), 1,
+                "The facing \"360.0\" is out of range"},
+        BadCase{"whole number 360", Request("Ann", "male", "1970-01-10", "360"), 1,
+                "The facing \"360\" is out of range"},
+        BadCase{"negative bearing", Request("Ann", "male", "1970-01-10", "-0.5"), 1,
+                "The facing \"-0.5\" is out of range"},
+        BadCase{
+            "unknown range text", Request("Ann", "male", "1970-01-10", "157.5-202.5"), 1,
             "The facing \"157.5-202.5\" is not a compass index 0 to 7, a compass range (\"157.5 - 202.5\", "},
-        BadCase {"name not UTF-8", Request("Zo\xEB", "female", "1970-01-10", "0"), 1,
-            "The name is not valid UTF-8 text"},
-        BadCase {"no command", {}, 2, "missing command"},
-        BadCase {"unknown command", {"horoscope"}, 2, "unknown command 'horoscope'"},
-        BadCase {"missing option", {"reading", "--name", "Ann", "--sex", "male", "--facing", "0"}, 2,
-            "missing option '--born'"},
-        BadCase {"unknown option", Plus(Request("Ann", "male", "1970-01-10", "0"), {"--pretty"}), 2,
-            "unrecognized option '--pretty'"},
-        BadCase {
-            "option without its value", {"reading", "--name"}, 2, "option '--name' requires an argument"},
-        BadCase {"operand of reading", Plus(Request("Ann", "male", "1970-01-10", "0"), {"extra"}), 2,
-            "extra operand 'extra'"},
-        BadCase {"unknown colour choice", Plus(Request("Ann", "male", "1970-01-10", "0"), {"--color=red"}), 2,
-            "invalid argument 'red' for '--color'"},
-        BadCase {"open without a file", {"open"}, 2, "missing file operand"},
-        BadCase {"save without a file",
-            {"save", "--name", "A", "--sex", "male", "--born", "1970-01-10", "--facing", "0"}, 2,
-            "missing option '--output'"},
-        BadCase {"batch of two files", {"batch", "a.csv", "b.csv"}, 2, "extra operand 'b.csv'"},
-        BadCase {"batch of a missing file", {"batch", "/nonexistent/rows.csv"}, 1,
-            "cannot open '/nonexistent/rows.csv': No such file or directory"}),
+        BadCase{"name not UTF-8", Request("Zo\xEB", "female", "1970-01-10", "0"), 1,
+                "The name is not valid UTF-8 text"},
+        BadCase{"no command", {}, 2, "missing command"},
+        BadCase{"unknown command", {"horoscope"}, 2, "unknown command 'horoscope'"},
+        BadCase{"missing option",
+                {"reading", "--name", "Ann", "--sex", "male", "--facing", "0"},
+                2,
+                "missing option '--born'"},
+        BadCase{"unknown option", Plus(Request("Ann", "male", "1970-01-10", "0"), {"--pretty"}), 2,
+                "unrecognized option '--pretty'"},
+        BadCase{"option without its value", {"reading", "--name"}, 2, "option '--name' requires an argument"},
+        BadCase{"operand of reading", Plus(Request("Ann", "male", "1970-01-10", "0"), {"extra"}), 2,
+                "extra operand 'extra'"},
+        BadCase{"unknown colour choice", Plus(Request("Ann", "male", "1970-01-10", "0"), {"--color=red"}), 2,
+                "invalid argument 'red' for '--color'"},
+        BadCase{"open without a file", {"open"}, 2, "missing file operand"},
+        BadCase{"save without a file",
+                {"save", "--name", "A", "--sex", "male", "--born", "1970-01-10", "--facing", "0"},
+                2,
+                "missing option '--output'"},
+        BadCase{"batch of two files", {"batch", "a.csv", "b.csv"}, 2, "extra operand 'b.csv'"},
+        BadCase{"batch of a missing file",
+                {"batch", "/nonexistent/rows.csv"},
+                1,
+                "cannot open '/nonexistent/rows.csv': No such file or directory"}),
     [](const testing::TestParamInfo<BadCase> &info) {
         std::string name = info.param.what;
         for (char &c : name)
@@ -152,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Refusals, BadInputTest,
 
 TEST(CliTest, SexIsTakenInAnyLetterCase)
 {
-    for (const auto &[given, sex] : {std::pair {"MALE", "Male"}, std::pair {"mAlE", "Male"},
-             std::pair {"Female", "Female"}, std::pair {"FEMALE", "Female"}}) {
+    for (const auto &[given, sex] : {std::pair{"MALE", "Male"}, std::pair{"mAlE", "Male"},
+                                     std::pair{"Female", "Female"}, std::pair{"FEMALE", "Female"}}) {
         const CliRun run = RunCli(Plus(Request("Ann", given, "1970-05-01", "0"), {"--json"}));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(json::parse(run.out)["sex"], sex);
@@ -176,21 +182,22 @@ TEST(CliTest, JsonHasExactlyItsKeysInOrder)
     std::vector<std::string> keys;
     for (const auto &[key, value] : reading.items())
         keys.push_back(key);
-    EXPECT_EQ(keys,
-        (std::vector<std::string> {"name", "sex", "day", "month", "year", "compass_index", "kua", "trigram",
-            "element", "colour", "group", "element_text", "directions", "house"}));
+    EXPECT_EQ(
+        keys,
+        (std::vector<std::string>{"name", "sex", "day", "month", "year", "compass_index", "kua", "trigram",
+                                  "element", "colour", "group", "element_text", "directions", "house"}));
     std::vector<std::string> houseKeys;
     for (const auto &[key, value] : reading["house"].items())
         houseKeys.push_back(key);
     EXPECT_EQ(houseKeys,
-        (std::vector<std::string> {
-            "compass_range", "facing", "sitting", "trigram", "kua", "rating", "directions"}));
+              (std::vector<std::string>{"compass_range", "facing", "sitting", "trigram", "kua", "rating",
+                                        "directions"}));
     std::vector<std::string> aspects;
     for (const auto &[key, value] : reading["directions"].items())
         aspects.push_back(key);
     EXPECT_EQ(aspects,
-        (std::vector<std::string> {
-            "Sheng Chi", "Tien Yi", "Nien Yin", "Fu Wei", "Ho Hai", "Wu Gwei", "Liu Sha", "Chueh Ming"}));
+              (std::vector<std::string>{"Sheng Chi", "Tien Yi", "Nien Yin", "Fu Wei", "Ho Hai", "Wu Gwei",
+                                        "Liu Sha", "Chueh Ming"}));
     EXPECT_EQ(reading["year"], "1969");
     EXPECT_EQ(reading["house"]["kua"], 1);
     EXPECT_EQ(reading["house"]["rating"], "DISASTROUS");
@@ -222,15 +229,27 @@ TEST(ReportTest, FollowsTheFourTabsInOrder)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("Ms. Ann\n"));
     std::size_t at = 0;
-    for (const char *expected : {"Personal Trigram", "Kua number:         2", "Trigram:            Kun",
-             "Colour:             Black", "Element:            Earth", "Group:              West",
-             "You are grounded", "Element Earth is not compatible with elements Wood and Water.",
-             "Personal Directions", "Your Success (Sheng Chi) Direction                 North East",
-             "Your Worst or Total Loss (Chueh Ming) Direction    North", "Eight House Compatibility",
-             "House trigram:      Kan", "Compass reading:    157.5 - 202.5", "Facing direction:   South",
-             "Sitting direction:  North", "Compatibility:      DISASTROUS", "Your trigram:       Kun",
-             "Eight House Direction Map", "Your Success (Sheng Chi) Direction                 South East",
-             "Your Worst or Total Loss (Chueh Ming) Direction    South West"}) {
+    for (const char *expected : {"Personal Trigram",
+                                 "Kua number:         2",
+                                 "Trigram:            Kun",
+                                 "Colour:             Black",
+                                 "Element:            Earth",
+                                 "Group:              West",
+                                 "You are grounded",
+                                 "Element Earth is not compatible with elements Wood and Water.",
+                                 "Personal Directions",
+                                 "Your Success (Sheng Chi) Direction                 North East",
+                                 "Your Worst or Total Loss (Chueh Ming) Direction    North",
+                                 "Eight House Compatibility",
+                                 "House trigram:      Kan",
+                                 "Compass reading:    157.5 - 202.5",
+                                 "Facing direction:   South",
+                                 "Sitting direction:  North",
+                                 "Compatibility:      DISASTROUS",
+                                 "Your trigram:       Kun",
+                                 "Eight House Direction Map",
+                                 "Your Success (Sheng Chi) Direction                 South East",
+                                 "Your Worst or Total Loss (Chueh Ming) Direction    South West"}) {
         const std::size_t found = run.out.find(expected, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << expected << "\n" << run.out;
         at = found;
@@ -280,8 +299,8 @@ TEST(ReportTest, PutsSideMarkersBesideTheGridAndCornerMarkersInTheCorners)
     const CliRun southEast = RunCli(Request("Bo", "male", "1970-05-01", "7"));
     const auto lines = Lines(southEast.out);
     ASSERT_GE(lines.size(), 12u);
-    EXPECT_EQ(lines[lines.size() - 12], "Sitting Direction"); // north-west, above the grid on the left
-    EXPECT_EQ(lines.back(), std::string(62, ' ') + "Facing Direction"); // south-east, below on the right
+    EXPECT_EQ(lines[lines.size() - 12], "Sitting Direction");  // north-west, above the grid on the left
+    EXPECT_EQ(lines.back(), std::string(62, ' ') + "Facing Direction");  // south-east, below on the right
 }
 
 TEST(ReportTest, ColoursTheHighlightedCellsOnATerminalUnlessNoColorIsSet)
@@ -290,7 +309,7 @@ TEST(ReportTest, ColoursTheHighlightedCellsOnATerminalUnlessNoColorIsSet)
     const CliRun terminal = RunCliOnTerminal(arguments);
     ASSERT_EQ(terminal.status, 0) << terminal.out;
     for (const char *background : {"\x1b[30;106m light cyan  \x1b[0m", "\x1b[30;102m light green \x1b[0m",
-             "\x1b[30;105mlight magenta\x1b[0m", "\x1b[30;103m   yellow    \x1b[0m"})
+                                   "\x1b[30;105mlight magenta\x1b[0m", "\x1b[30;103m   yellow    \x1b[0m"})
         EXPECT_NE(terminal.out.find(background), std::string::npos) << background;
 
     const CliRun noColour = RunCliOnTerminal(arguments, {"NO_COLOR=1"});
@@ -325,8 +344,9 @@ TEST(ReadingFileTest, SaveRefusesANameItCannotStoreUnlessLossy)
 {
     ScratchFolder folder;
     const std::string file = folder.file("zoe.eih");
-    const std::vector<std::string> save {"save", "--name", "Zo\u00EB \u4E2D", "--sex", "female", "--born",
-        "1970-01-10", "--facing", "0", "--output=" + file};
+    const std::vector<std::string> save{"save",   "--name",          "Zo\u00EB \u4E2D", "--sex",
+                                        "female", "--born",          "1970-01-10",      "--facing",
+                                        "0",      "--output=" + file};
     const CliRun refused = RunCli(save);
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("it would be saved as \"Zo \". Give --lossy"), std::string::npos)
@@ -341,7 +361,7 @@ TEST(ReadingFileTest, SaveRefusesANameItCannotStoreUnlessLossy)
 TEST(ReadingFileTest, OpenRefusesAFileAsTheDesktopProgramDoes)
 {
     ScratchFolder folder;
-    const std::string good = "\xA3\xC7\x0D\x0A"; // "Mr" only: the file has one line
+    const std::string good = "\xA3\xC7\x0D\x0A";  // "Mr" only: the file has one line
     const struct {
         std::string path;
         std::string message;
@@ -349,12 +369,12 @@ TEST(ReadingFileTest, OpenRefusesAFileAsTheDesktopProgramDoes)
         {folder.file("capitals.EIH", good), "eighthouse-cli: Please Check The File.\n"},
         {folder.file("reading.txt", good), "eighthouse-cli: Please Check The File.\n"},
         {folder.file("short.eih", good),
-            "eighthouse-cli: Please Check The File.\nThe file has only 1 of its 6 lines.\n"},
+         "eighthouse-cli: Please Check The File.\nThe file has only 1 of its 6 lines.\n"},
         {folder.file("missing.eih"),
-            "eighthouse-cli: Please Check The File.\nThe file could not be opened: No such file or "
-            "directory\n"},
+         "eighthouse-cli: Please Check The File.\nThe file could not be opened: No such file or "
+         "directory\n"},
         {folder.file("big.eih", std::string(64 * 1024 + 1, 'x')),
-            "eighthouse-cli: Please Check The File.\nThe file is too large to be a saved reading.\n"},
+         "eighthouse-cli: Please Check The File.\nThe file is too large to be a saved reading.\n"},
     };
     for (const auto &c : cases) {
         const CliRun run = RunCli({"open", c.path});
@@ -367,15 +387,15 @@ TEST(ReadingFileTest, OpenRefusesAFileAsTheDesktopProgramDoes)
 TEST(ReadingFileTest, SaveReportsAFolderItCannotWriteTo)
 {
     const CliRun run = RunCli({"save", "--name", "Ann", "--sex", "female", "--born", "1970-01-10", "--facing",
-        "0", "-o", "/nonexistent/folder/ann.eih"});
+                               "0", "-o", "/nonexistent/folder/ann.eih"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("eighthouse-cli: The reading was not saved.\n")) << run.err;
 }
 
 // ---- Batch
 
-std::string ReadingJsonLine(
-    const std::string &name, const std::string &sex, const std::string &born, const std::string &facing)
+std::string ReadingJsonLine(const std::string &name, const std::string &sex, const std::string &born,
+                            const std::string &facing)
 {
     const CliRun run = RunCli(Plus(Request(name, sex, born, facing), {"--json"}));
     EXPECT_EQ(run.status, 0) << run.err;
@@ -385,25 +405,27 @@ std::string ReadingJsonLine(
 TEST(BatchTest, WritesEveryGoodRowInOrderAndNamesEveryBadRowByItsLine)
 {
     const std::string csv = "name,sex,born,facing\n"
-                            "Ann,female,1970-01-10,157.5 - 202.5\n" // line 2
-                            "Bo,male,1901-02-29,0\n" // line 3: no such date
-                            "\"Cy\nDee\",FEMALE,1999-05-05,270.0\n" // lines 4-5
-                            "Eve,female,1984-12-31,8\n" // line 6: no such index
-                            "Fay,male,2000-02-29\n" // line 7: a field missing
-                            "Gus,it,1970-03-15,1\n" // line 8: no such sex
-                            "Hal,male,1970-03-15,337.5\n"; // line 9
+                            "Ann,female,1970-01-10,157.5 - 202.5\n"  // line 2
+                            "Bo,male,1901-02-29,0\n"  // line 3: no such date
+                            "\"Cy\nDee\",FEMALE,1999-05-05,270.0\n"  // lines 4-5
+                            "Eve,female,1984-12-31,8\n"  // line 6: no such index
+                            "Fay,male,2000-02-29\n"  // line 7: a field missing
+                            "Gus,it,1970-03-15,1\n"  // line 8: no such sex
+                            "Hal,male,1970-03-15,337.5\n";  // line 9
     const CliRun run = RunCli({"batch"}, csv);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(Lines(run.out),
-        (std::vector<std::string> {Lines(ReadingJsonLine("Ann", "female", "1970-01-10", "157.5 - 202.5"))[0],
-            Lines(ReadingJsonLine("Cy\nDee", "FEMALE", "1999-05-05", "270.0"))[0],
-            Lines(ReadingJsonLine("Hal", "male", "1970-03-15", "337.5"))[0]}));
+    EXPECT_EQ(
+        Lines(run.out),
+        (std::vector<std::string>{Lines(ReadingJsonLine("Ann", "female", "1970-01-10", "157.5 - 202.5"))[0],
+                                  Lines(ReadingJsonLine("Cy\nDee", "FEMALE", "1999-05-05", "270.0"))[0],
+                                  Lines(ReadingJsonLine("Hal", "male", "1970-03-15", "337.5"))[0]}));
     EXPECT_EQ(Lines(run.err),
-        (std::vector<std::string> {"eighthouse-cli: line 3: Please Enter Correct Date Or Month!",
-            "eighthouse-cli: line 6: The facing \"8\" is not a compass index 0 to 7; for a bearing in "
-            "degrees write 8.0",
-            "eighthouse-cli: line 7: expected 4 fields (name,sex,born,facing), found 3",
-            "eighthouse-cli: line 8: Please Specify Your Sex: \"it\" is neither male nor female"}));
+              (std::vector<std::string>{
+                  "eighthouse-cli: line 3: Please Enter Correct Date Or Month!",
+                  "eighthouse-cli: line 6: The facing \"8\" is not a compass index 0 to 7; for a bearing in "
+                  "degrees write 8.0",
+                  "eighthouse-cli: line 7: expected 4 fields (name,sex,born,facing), found 3",
+                  "eighthouse-cli: line 8: Please Specify Your Sex: \"it\" is neither male nor female"}));
 }
 
 TEST(BatchTest, ReadsQuotedCommasQuotesAndLineBreaksInNames)
@@ -421,7 +443,7 @@ TEST(BatchTest, ReadsQuotedCommasQuotesAndLineBreaksInNames)
     std::vector<std::string> names;
     for (const std::string &line : lines)
         names.push_back(json::parse(line)["name"]);
-    EXPECT_EQ(names, (std::vector<std::string> {"Lee, Bo", "Ann \"Nan\" Lee", "two\r\nlines", "padded"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Lee, Bo", "Ann \"Nan\" Lee", "two\r\nlines", "padded"}));
     EXPECT_EQ(json::parse(lines[2])["compass_index"], 4);
     EXPECT_EQ(run.err, "");
 }
@@ -440,19 +462,19 @@ TEST(BatchTest, RefusesInputWithoutTheHeader)
     const CliRun empty = RunCli({"batch"});
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.err,
-        "eighthouse-cli: the input is empty; its first line must be the header name,sex,born,facing\n");
+              "eighthouse-cli: the input is empty; its first line must be the header name,sex,born,facing\n");
     const CliRun headless = RunCli({"batch"}, "Ann,female,1970-01-10,0\n");
     EXPECT_EQ(headless.status, 1);
     EXPECT_EQ(headless.out, "");
-    EXPECT_EQ(
-        headless.err, "eighthouse-cli: line 1: the header must name the columns name,sex,born,facing\n");
+    EXPECT_EQ(headless.err,
+              "eighthouse-cli: line 1: the header must name the columns name,sex,born,facing\n");
 }
 
 TEST(BatchTest, AnUnclosedQuoteIsNamedAtTheLineWhereItsRecordStarts)
 {
     const CliRun run = RunCli({"batch"},
-        "name,sex,born,facing\nAnn,female,1970-01-10,0\n\"Bo,male,1970-01-10,0\n"
-        "Cy,male,1970-01-10,0\n");
+                              "name,sex,born,facing\nAnn,female,1970-01-10,0\n\"Bo,male,1970-01-10,0\n"
+                              "Cy,male,1970-01-10,0\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Lines(run.out).size(), 1u);
     EXPECT_EQ(run.err, "eighthouse-cli: line 3: a quoted field is not closed\n");
@@ -473,8 +495,8 @@ TEST(BatchTest, MemoryStaysFlatHoweverLargeTheInput)
     const CliRun run
         = RunCli({"batch"}, csv, {.environment = {}, .discardOutput = true, .dataLimitBytes = 32'000'000});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(
-        run.err, "eighthouse-cli: line " + std::to_string(line + 1) + ": a quoted field is not closed\n");
+    EXPECT_EQ(run.err,
+              "eighthouse-cli: line " + std::to_string(line + 1) + ": a quoted field is not closed\n");
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ namespace {
 
 struct FacingCase {
     std::string_view text;
-    int index; // -1 when refused
+    int index;  // -1 when refused
     FacingProblem problem = FacingProblem::Unknown;
 };
 
@@ -45,29 +45,29 @@ TEST_P(FacingTest, TextGivesItsCompassIndexOrIsRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Facings, FacingTest,
+INSTANTIATE_TEST_SUITE_P(
+    Facings, FacingTest,
     testing::Values(
         // Indexes and the input window's range texts.
-        FacingCase {"0", 0}, FacingCase {"7", 7}, FacingCase {"157.5 - 202.5", 0},
-        FacingCase {"202.5 - 247.5", 1}, FacingCase {"247.5 - 292.5", 2}, FacingCase {"292.5 - 337.5", 3},
-        FacingCase {"337.5 - 22.5", 4}, FacingCase {"22.5 - 67.5", 5}, FacingCase {"67.5 - 112.5", 6},
-        FacingCase {"112.5 - 157.5", 7},
+        FacingCase{"0", 0}, FacingCase{"7", 7}, FacingCase{"157.5 - 202.5", 0},
+        FacingCase{"202.5 - 247.5", 1}, FacingCase{"247.5 - 292.5", 2}, FacingCase{"292.5 - 337.5", 3},
+        FacingCase{"337.5 - 22.5", 4}, FacingCase{"22.5 - 67.5", 5}, FacingCase{"67.5 - 112.5", 6},
+        FacingCase{"112.5 - 157.5", 7},
         // Bearings: each range holds its lower bound, not its upper one, and
         // the North range wraps past 0.
-        FacingCase {"183.5", 0}, FacingCase {"157.5", 0}, FacingCase {"157.49", 7}, FacingCase {"202.5", 1},
-        FacingCase {"202.4999", 0}, FacingCase {"270.0", 2}, FacingCase {"337.5", 4}, FacingCase {"337.4", 3},
-        FacingCase {"359.99", 4}, FacingCase {"0.0", 4}, FacingCase {"22.4", 4}, FacingCase {"22.5", 5},
-        FacingCase {"112.5", 7}, FacingCase {"8.0", 4}, FacingCase {"183\u00B0", 0},
-        FacingCase {"67.5\u00B0", 6},
+        FacingCase{"183.5", 0}, FacingCase{"157.5", 0}, FacingCase{"157.49", 7}, FacingCase{"202.5", 1},
+        FacingCase{"202.4999", 0}, FacingCase{"270.0", 2}, FacingCase{"337.5", 4}, FacingCase{"337.4", 3},
+        FacingCase{"359.99", 4}, FacingCase{"0.0", 4}, FacingCase{"22.4", 4}, FacingCase{"22.5", 5},
+        FacingCase{"112.5", 7}, FacingCase{"8.0", 4}, FacingCase{"183\u00B0", 0}, FacingCase{"67.5\u00B0", 6},
         // Refused.
-        FacingCase {"8", -1, FacingProblem::IndexOutOfRange},
-        FacingCase {"42", -1, FacingProblem::IndexOutOfRange},
-        FacingCase {"360", -1, FacingProblem::BearingOutOfRange},
-        FacingCase {"360.0", -1, FacingProblem::BearingOutOfRange},
-        FacingCase {"-0.5", -1, FacingProblem::BearingOutOfRange},
-        FacingCase {"-1", -1, FacingProblem::BearingOutOfRange}, FacingCase {"North", -1},
-        FacingCase {"157.5-202.5", -1}, FacingCase {" 0", -1}, FacingCase {"", -1}, FacingCase {"1e2", -1},
-        FacingCase {"nan", -1}, FacingCase {"12.", -1}, FacingCase {".5", -1}));
+        FacingCase{"8", -1, FacingProblem::IndexOutOfRange},
+        FacingCase{"42", -1, FacingProblem::IndexOutOfRange},
+        FacingCase{"360", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"360.0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"-0.5", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"-1", -1, FacingProblem::BearingOutOfRange}, FacingCase{"North", -1},
+        FacingCase{"157.5-202.5", -1}, FacingCase{" 0", -1}, FacingCase{"", -1}, FacingCase{"1e2", -1},
+        FacingCase{"nan", -1}, FacingCase{"12.", -1}, FacingCase{".5", -1}));
 
 // ---- CSV
 
@@ -81,8 +81,8 @@ struct Record {
 std::vector<Record> ReadAll(std::string_view text, std::size_t blockSize)
 {
     std::string copy(text);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(
-        fmemopen(copy.data(), copy.size(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(fmemopen(copy.data(), copy.size(), "rb"),
+                                                                &std::fclose);
     CsvReader reader(file.get(), blockSize);
     CsvRecord record;
     std::vector<Record> records;
@@ -105,7 +105,7 @@ constexpr std::string_view kAwkwardCsv = "name,sex\r\n"
                                          ",\n"
                                          "\"open,never closed\nlast";
 
-const std::vector<Record> kAwkwardRecords {
+const std::vector<Record> kAwkwardRecords{
     {{"name", "sex"}, 1, ""},
     {{"Lee, Bo", "male"}, 2, ""},
     {{"say \"hi\"", ""}, 3, ""},
@@ -134,7 +134,7 @@ TEST(CsvReaderTest, MarksAFieldTooLongToKeepInsteadOfGrowing)
     const auto records = ReadAll(text, 4096);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].problem, "a field is longer than 65536 bytes");
-    EXPECT_EQ(records[1], (Record {{"b", "c"}, 2, ""}));
+    EXPECT_EQ(records[1], (Record{{"b", "c"}, 2, ""}));
 }
 
 // ---- Names
@@ -142,8 +142,8 @@ TEST(CsvReaderTest, MarksAFieldTooLongToKeepInsteadOfGrowing)
 TEST(NameTextTest, TrimsAsTheInputWindowsNameBoxTrims)
 {
     for (const std::string_view name :
-        {"Ann", "  Ann Lee  ", "\tAnn\r\n", "\u00A0Zo\u00EB\u3000", "\u2003 \u2028", "   ", "",
-            "\u200BAnn\u200B" /* zero width space is no white space */, "A\u0085", "\u1680\u205F\u202Fx"}) {
+         {"Ann", "  Ann Lee  ", "\tAnn\r\n", "\u00A0Zo\u00EB\u3000", "\u2003 \u2028", "   ", "",
+          "\u200BAnn\u200B" /* zero width space is no white space */, "A\u0085", "\u1680\u205F\u202Fx"}) {
         const QString expected
             = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
         EXPECT_EQ(std::string(TrimWhiteSpace(name)), expected.toStdString()) << name;
@@ -153,11 +153,11 @@ TEST(NameTextTest, TrimsAsTheInputWindowsNameBoxTrims)
 TEST(NameTextTest, TellsWellFormedUtf8FromBytesThatAreNot)
 {
     EXPECT_TRUE(IsValidUtf8("Zo\u00EB \U0001F600"));
-    EXPECT_FALSE(IsValidUtf8("Zo\xEB")); // Latin-1, not UTF-8
-    EXPECT_FALSE(IsValidUtf8("\xC0\xAF")); // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
-    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80")); // above U+10FFFF
-    EXPECT_FALSE(IsValidUtf8("\xE2\x82")); // cut short
+    EXPECT_FALSE(IsValidUtf8("Zo\xEB"));  // Latin-1, not UTF-8
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));  // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));  // cut short
 }
 
 // ---- JSON
@@ -168,7 +168,7 @@ TEST(JsonLineTest, EscapesStringsExactlyAsTheJsonLibraryDoes)
     for (int c = 0; c < 0x20; ++c)
         everyControl += static_cast<char>(c);
     for (const std::string &text : {everyControl, std::string("\"quoted\" \\ back/slash \x7F"),
-             std::string("Zo\u00EB \u20AC \U0001F600"), std::string()}) {
+                                    std::string("Zo\u00EB \u20AC \U0001F600"), std::string()}) {
         std::string escaped;
         AppendJsonString(escaped, text);
         EXPECT_EQ(escaped, nlohmann::json(text).dump());
@@ -201,23 +201,25 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
 
 TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
 {
-    constexpr std::array<OptionSpec, 3> specs {{{"name", 0, ArgumentKind::Required},
-        {"output", 'o', ArgumentKind::Required}, {"color", 0, ArgumentKind::Optional}}};
-    const std::array<std::string_view, 9> arguments {
-        "first", "--name=Ann", "--na", "Bo", "-ofile.eih", "--color", "--", "--name", "-o"};
+    constexpr std::array<OptionSpec, 3> specs{{{"name", 0, ArgumentKind::Required},
+                                               {"output", 'o', ArgumentKind::Required},
+                                               {"color", 0, ArgumentKind::Optional}}};
+    const std::array<std::string_view, 9> arguments{"first",   "--name=Ann", "--na",   "Bo", "-ofile.eih",
+                                                    "--color", "--",         "--name", "-o"};
     const OptionsResult parsed = ParseOptions(arguments, specs);
     ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->value("name"), "Bo"); // the last one counts
+    EXPECT_EQ(parsed.options->value("name"), "Bo");  // the last one counts
     EXPECT_EQ(parsed.options->value("output"), "file.eih");
     EXPECT_TRUE(parsed.options->has("color"));
     EXPECT_FALSE(parsed.options->value("color"));
-    EXPECT_EQ(parsed.options->operands, (std::vector<std::string_view> {"first", "--name", "-o"}));
+    EXPECT_EQ(parsed.options->operands, (std::vector<std::string_view>{"first", "--name", "-o"}));
 }
 
 TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
 {
-    constexpr std::array<OptionSpec, 3> specs {{{"json", 0, ArgumentKind::None},
-        {"jsonl", 0, ArgumentKind::None}, {"name", 0, ArgumentKind::Required}}};
+    constexpr std::array<OptionSpec, 3> specs{{{"json", 0, ArgumentKind::None},
+                                               {"jsonl", 0, ArgumentKind::None},
+                                               {"name", 0, ArgumentKind::Required}}};
     const auto error
         = [&](std::vector<std::string_view> arguments) { return ParseOptions(arguments, specs).error; };
     EXPECT_EQ(error({"--bogus"}), "unrecognized option '--bogus'");
@@ -228,4 +230,4 @@ TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
     EXPECT_EQ(error({"--json", "--jsonl"}), "");
 }
 
-} // namespace
+}  // namespace

@@ -87,7 +87,7 @@ std::vector<char *> Pointers(std::vector<std::string> &texts)
 
 std::vector<std::string> CommandLine(const std::vector<std::string> &arguments)
 {
-    std::vector<std::string> line {EH_CLI_PATH};
+    std::vector<std::string> line{EH_CLI_PATH};
     line.insert(line.end(), arguments.begin(), arguments.end());
     return line;
 }
@@ -100,7 +100,7 @@ CliRun Finish(pid_t pid, CliRun run)
     return run;
 }
 
-} // namespace
+}  // namespace
 
 CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input, const RunOptions &options)
 {
@@ -121,15 +121,15 @@ CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input,
     std::vector<std::string> line = CommandLine(arguments);
     std::vector<std::string> env = ChildEnvironment(options.environment);
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(
-        &pid, line[0].c_str(), &actions, nullptr, Pointers(line).data(), Pointers(env).data());
+    const int spawned = ::posix_spawn(&pid, line[0].c_str(), &actions, nullptr, Pointers(line).data(),
+                                      Pointers(env).data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " + line[0]);
     // The program waits for its input, which has not been fed yet, so the
     // limit is in place before it can allocate for any of it.
     if (options.dataLimitBytes > 0) {
-        const rlimit limit {options.dataLimitBytes, options.dataLimitBytes};
+        const rlimit limit{options.dataLimitBytes, options.dataLimitBytes};
         if (::prlimit(pid, RLIMIT_DATA, &limit, nullptr) != 0)
             throw std::runtime_error("cannot limit the memory of " + line[0]);
     }
@@ -144,8 +144,7 @@ CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input,
         in.closeWrite();
     std::array<char, 65536> buffer;
     while (out.read >= 0 || err.read >= 0) {
-        std::array<pollfd, 3> watched {
-            {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {in.write, POLLOUT, 0}}};
+        std::array<pollfd, 3> watched{{{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {in.write, POLLOUT, 0}}};
         if (::poll(watched.data(), watched.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -158,7 +157,7 @@ CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input,
             if (n < 0 || fed == input.size())
                 in.closeWrite();
         }
-        for (const auto &[pipe, text] : {std::pair {&out, &run.out}, std::pair {&err, &run.err}}) {
+        for (const auto &[pipe, text] : {std::pair{&out, &run.out}, std::pair{&err, &run.err}}) {
             const pollfd &state = pipe == &out ? watched[0] : watched[1];
             if (state.revents == 0)
                 continue;
@@ -197,10 +196,10 @@ CliRun RunCliOnTerminal(const std::vector<std::string> &arguments, const Environ
         }
         if (n < 0 && errno == EINTR)
             continue;
-        break; // EIO once the program has closed the terminal
+        break;  // EIO once the program has closed the terminal
     }
     ::close(terminal);
     return Finish(pid, std::move(run));
 }
 
-} // namespace eh::test
+}  // namespace eh::test

@@ -7,7 +7,7 @@
 namespace eh::test {
 
 struct CliRun {
-    int status = -1; // exit status, or -1 when the program did not exit normally
+    int status = -1;  // exit status, or -1 when the program did not exit normally
     std::string out;
     std::string err;
 };
@@ -17,18 +17,18 @@ using Environment = std::vector<std::string>;
 
 struct RunOptions {
     Environment environment;
-    bool discardOutput = false; // standard output to /dev/null
-    std::size_t dataLimitBytes = 0; // a limit on the program's heap, 0 for none
+    bool discardOutput = false;  // standard output to /dev/null
+    std::size_t dataLimitBytes = 0;  // a limit on the program's heap, 0 for none
 };
 
 // Runs the built eighthouse-cli with `arguments`, feeding it `input` on
 // standard input. Its standard output is a pipe, not a terminal. NO_COLOR is
 // removed from its environment unless the options set it.
-CliRun RunCli(
-    const std::vector<std::string> &arguments, std::string_view input = {}, const RunOptions &options = {});
+CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input = {},
+              const RunOptions &options = {});
 
 // The same with standard input and output on a pseudo-terminal; `out` holds
 // everything the program wrote there.
 CliRun RunCliOnTerminal(const std::vector<std::string> &arguments, const Environment &environment = {});
 
-} // namespace eh::test
+}  // namespace eh::test

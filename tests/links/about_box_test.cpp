@@ -44,9 +44,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QUrl>("page");
-        QTest::newRow("home page: forum") << QStringLiteral("lblHomePage") << QUrl(QStringLiteral("http://www.main.test/"));
+        QTest::newRow("home page: forum")
+            << QStringLiteral("lblHomePage") << QUrl(QStringLiteral("http://www.main.test/"));
         QTest::newRow("co-brand: full-brand page")
-            << QStringLiteral("lblCoBrand") << QUrl(QStringLiteral("http://help.main.test/fully-branded.html"));
+            << QStringLiteral("lblCoBrand")
+            << QUrl(QStringLiteral("http://help.main.test/fully-branded.html"));
     }
     void links_openTheirPageOncePerClick()
     {

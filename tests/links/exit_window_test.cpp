@@ -219,19 +219,20 @@ private Q_SLOTS:
                             const QString &out) {
             QTest::newRow(name) << QString(QLatin1StringView(box)) << text << in << out;
         };
-        row("name placeholder", "txtName", QStringLiteral("Your Name"), QString(), QStringLiteral("Your Name"));
+        row("name placeholder", "txtName", QStringLiteral("Your Name"), QString(),
+            QStringLiteral("Your Name"));
         row("email placeholder", "txtEmail", QStringLiteral("Your Email Address"), QString(),
             QStringLiteral("Your Email Address"));
-        row("friend's email placeholder", "txtFriendEmail", QStringLiteral("Friend's Email Address"), QString(),
-            QStringLiteral("Friend's Email Address"));
+        row("friend's email placeholder", "txtFriendEmail", QStringLiteral("Friend's Email Address"),
+            QString(), QStringLiteral("Friend's Email Address"));
         row("friend's name placeholder", "txtFriendName", QStringLiteral("Friend's Name"), QString(),
             QStringLiteral("Friend's Name"));
         row("placeholder between spaces", "txtName", QStringLiteral("  Your Name "), QString(),
             QStringLiteral("Your Name"));
         row("other letter case is not the placeholder", "txtName", QStringLiteral("your name"),
             QStringLiteral("your name"), QStringLiteral("your name"));
-        row("only spaces: kept, then placeholder", "txtFriendName", QStringLiteral("   "), QStringLiteral("   "),
-            QStringLiteral("Friend's Name"));
+        row("only spaces: kept, then placeholder", "txtFriendName", QStringLiteral("   "),
+            QStringLiteral("   "), QStringLiteral("Friend's Name"));
         row("typed text stays", "txtEmail", QStringLiteral("ann@mail.test"), QStringLiteral("ann@mail.test"),
             QStringLiteral("ann@mail.test"));
         row("message with its line break is not cleared", "txtMessage", QStringLiteral("Your Message\r\n"),
@@ -384,11 +385,12 @@ private Q_SLOTS:
         QTest::newRow("same address twice") << QStringLiteral("Ann") << ann << ann << QStringLiteral("Bob")
                                             << QStringLiteral("Please Enter Distinct Email Addresses");
         QTest::newRow("address with @ but no dot")
-            << QStringLiteral("Ann") << ann << QStringLiteral("bob@mailtest") << QStringLiteral("Bob") << proper;
-        QTest::newRow("address without @")
-            << QStringLiteral("Ann") << QStringLiteral("ann.mail.test") << bob << QStringLiteral("Bob") << proper;
-        QTest::newRow("name untouched") << QString() << ann << bob << QStringLiteral("Bob")
-                                        << QStringLiteral("Please Enter Your Name");
+            << QStringLiteral("Ann") << ann << QStringLiteral("bob@mailtest") << QStringLiteral("Bob")
+            << proper;
+        QTest::newRow("address without @") << QStringLiteral("Ann") << QStringLiteral("ann.mail.test") << bob
+                                           << QStringLiteral("Bob") << proper;
+        QTest::newRow("name untouched")
+            << QString() << ann << bob << QStringLiteral("Bob") << QStringLiteral("Please Enter Your Name");
         QTest::newRow("name only spaces") << QStringLiteral("   ") << ann << bob << QStringLiteral("Bob")
                                           << QStringLiteral("Please Enter Your Name");
         QTest::newRow("friend's name untouched") << QStringLiteral("Ann") << ann << bob << QString()
@@ -405,8 +407,10 @@ private Q_SLOTS:
         showExitWindow();
         activate();
         ExitWindow &w = window();
-        const QList<std::pair<QLineEdit *, QString>> typed{
-            {w.txtName, name}, {w.txtEmail, email}, {w.txtFriendEmail, friendEmail}, {w.txtFriendName, friendName}};
+        const QList<std::pair<QLineEdit *, QString>> typed{{w.txtName, name},
+                                                           {w.txtEmail, email},
+                                                           {w.txtFriendEmail, friendEmail},
+                                                           {w.txtFriendName, friendName}};
         for (const auto &[box, text] : typed)
             if (!text.isNull())
                 typeInto(box, text);

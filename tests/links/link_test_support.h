@@ -13,8 +13,8 @@ namespace eh::test {
 // Host names that can only come from this configuration.
 inline SiteConfig testSites()
 {
-    return {QStringLiteral("www.main.test"), QStringLiteral("help.main.test"), QStringLiteral("prog.main.test"),
-            QStringLiteral("http://www.main.test/our-catalogue.html")};
+    return {QStringLiteral("www.main.test"), QStringLiteral("help.main.test"),
+            QStringLiteral("prog.main.test"), QStringLiteral("http://www.main.test/our-catalogue.html")};
 }
 
 // A program with scripted services, made anew for every test.

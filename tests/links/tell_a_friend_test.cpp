@@ -63,34 +63,28 @@ private Q_SLOTS:
             << with([](ReferralForm &f) { f.ReferrerEmail = QStringLiteral("ann@mailtest"); }) << proper;
         QTest::newRow("friend with @ but no dot")
             << with([](ReferralForm &f) { f.FriendEmail = QStringLiteral("bob@mailtest"); }) << proper;
-        QTest::newRow("address checks come before the name checks")
-            << with([](ReferralForm &f) {
-                   f.ReferrerName = QString();
-                   f.FriendEmail = QStringLiteral("bob");
-               })
-            << proper;
+        QTest::newRow("address checks come before the name checks") << with([](ReferralForm &f) {
+            f.ReferrerName = QString();
+            f.FriendEmail = QStringLiteral("bob");
+        }) << proper;
         QTest::newRow("name placeholder")
             << with([](ReferralForm &f) { f.ReferrerName = QStringLiteral("Your Name"); })
             << QStringLiteral("Please Enter Your Name");
         QTest::newRow("name empty") << with([](ReferralForm &f) { f.ReferrerName = QString(); })
                                     << QStringLiteral("Please Enter Your Name");
-        QTest::newRow("name before message")
-            << with([](ReferralForm &f) {
-                   f.ReferrerName = QString();
-                   f.ReferralMessage = QString();
-               })
-            << QStringLiteral("Please Enter Your Name");
+        QTest::newRow("name before message") << with([](ReferralForm &f) {
+            f.ReferrerName = QString();
+            f.ReferralMessage = QString();
+        }) << QStringLiteral("Please Enter Your Name");
         QTest::newRow("message placeholder without line break")
             << with([](ReferralForm &f) { f.ReferralMessage = QStringLiteral("Your Message"); })
             << QStringLiteral("Please Enter Your Message");
         QTest::newRow("message empty") << with([](ReferralForm &f) { f.ReferralMessage = QString(); })
                                        << QStringLiteral("Please Enter Your Message");
-        QTest::newRow("message before friend's name")
-            << with([](ReferralForm &f) {
-                   f.ReferralMessage = QString();
-                   f.FriendName = QString();
-               })
-            << QStringLiteral("Please Enter Your Message");
+        QTest::newRow("message before friend's name") << with([](ReferralForm &f) {
+            f.ReferralMessage = QString();
+            f.FriendName = QString();
+        }) << QStringLiteral("Please Enter Your Message");
         QTest::newRow("friend's name placeholder")
             << with([](ReferralForm &f) { f.FriendName = QStringLiteral("Friend's Name"); })
             << QStringLiteral("Please Enter Your Friend's Name");
@@ -101,7 +95,8 @@ private Q_SLOTS:
         QTest::newRow("addresses differing only in case are distinct")
             << with([](ReferralForm &f) { f.FriendEmail = QStringLiteral("ANN@mail.test"); }) << QString();
         QTest::newRow("untouched message with its line break is a message")
-            << with([](ReferralForm &f) { f.ReferralMessage = QStringLiteral("Your Message\r\n"); }) << QString();
+            << with([](ReferralForm &f) { f.ReferralMessage = QStringLiteral("Your Message\r\n"); })
+            << QString();
     }
     void checkReferral_reportsTheFirstProblem()
     {
@@ -121,10 +116,11 @@ private Q_SLOTS:
                                 QStringLiteral("bob+x@mail.test")};
         const eh::ReferralOutcome outcome = CheckReferral(form, kPage, kSite);
         QVERIFY(outcome.accepted());
-        QCOMPARE(outcome.address.toEncoded(),
-                 QByteArray("http://www.main.test/zephyr-refer-a-friend.php?taf1=Ann%20Lee&taf2=ann%40mail.test"
-                            "&taf3=Your%20Message%0D%0A&taf4=Bob%20%26%20Co&taf5=bob%2Bx%40mail.test"
-                            "&taf6=http://prog.main.test/"));
+        QCOMPARE(
+            outcome.address.toEncoded(),
+            QByteArray("http://www.main.test/zephyr-refer-a-friend.php?taf1=Ann%20Lee&taf2=ann%40mail.test"
+                       "&taf3=Your%20Message%0D%0A&taf4=Bob%20%26%20Co&taf5=bob%2Bx%40mail.test"
+                       "&taf6=http://prog.main.test/"));
     }
 
     void referralAddress_roundTripsEveryValue_data()
@@ -178,8 +174,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("trimmed");
         QTest::newRow("spaces both sides") << QStringLiteral("  Ann Lee  ") << QStringLiteral("Ann Lee");
         QTest::newRow("only spaces") << QStringLiteral("    ") << QString();
-        QTest::newRow("line break kept") << QStringLiteral(" Your Message\r\n ")
-                                         << QStringLiteral("Your Message\r\n");
+        QTest::newRow("line break kept")
+            << QStringLiteral(" Your Message\r\n ") << QStringLiteral("Your Message\r\n");
         QTest::newRow("tab kept") << QStringLiteral("\tAnn ") << QStringLiteral("\tAnn");
         QTest::newRow("empty") << QString() << QString();
     }

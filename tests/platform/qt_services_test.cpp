@@ -22,8 +22,8 @@ private Q_SLOTS:
     {
         // In test mode the store lives in a test folder, never the user's own.
         const QString name = QStringLiteral("eighthouse-settings-test");
-        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                          QLatin1Char('/') + name);
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                          + QLatin1Char('/') + name);
         const auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
         QVERIFY(folder.path().contains(QStringLiteral("qttest")));
         const QString key = QStringLiteral("\u017E\u00C3\u00C8\u00C9\u00B6\u00C1\u00C1");

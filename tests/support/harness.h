@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,7 +53,8 @@ inline QStringList clippedTexts(const QWidget &root)
 inline SiteConfig testSites()
 {
     return {QStringLiteral("main.test.example"), QStringLiteral("help.test.example"),
-            QStringLiteral("program.test.example"), QStringLiteral("http://main.test.example/catalogue.html")};
+            QStringLiteral("program.test.example"),
+            QStringLiteral("http://main.test.example/catalogue.html")};
 }
 
 // One running program with scripted services, started as the desktop

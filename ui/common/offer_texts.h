@@ -8,15 +8,17 @@ namespace eh {
 // one above the other.
 inline QString coBrandOfferText()
 {
-    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-                          "your site's name &  link here. See \"Help\" for details. Click Here for more info on "
-                          "co-branding.");
+    return QStringLiteral(
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+        "your site's name &  link here. See \"Help\" for details. Click Here for more info on "
+        "co-branding.");
 }
 
 inline QString fullBrandOfferText()
 {
-    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
-                          "this software fully branded for your website. Click here for more details.");
+    return QStringLiteral(
+        "Home Business Opportunity. Start your own Internet business and make money online. Get "
+        "this software fully branded for your website. Click here for more details.");
 }
 
 }  // namespace eh

@@ -5,7 +5,9 @@
 
 namespace eh {
 
-SvgPicture::SvgPicture(QWidget *parent) : QWidget(parent) {}
+SvgPicture::SvgPicture(QWidget *parent)
+    : QWidget(parent)
+{ }
 
 void SvgPicture::setSource(const QString &resourcePath)
 {

@@ -14,8 +14,8 @@ QFont verdana(double pointSize, bool bold)
     // fontconfig's fallback search, which is slow; so ask for Verdana only
     // where it is installed.
     static const QStringList families = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
-                                            ? QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}
-                                            : QStringList{QStringLiteral("DejaVu Sans")};
+        ? QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}
+        : QStringList{QStringLiteral("DejaVu Sans")};
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(pointSize);
@@ -47,7 +47,8 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+LinkLabel::LinkLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextColour(this, QColor(0, 0, 255));

@@ -24,7 +24,7 @@ constexpr std::array<char32_t, 32> kHighControlBlock = {
 // clang-format on
 
 constexpr std::array<char32_t, 256> kByteToUnicode = [] {
-    std::array<char32_t, 256> table {};
+    std::array<char32_t, 256> table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte) {
         table[byte] = static_cast<char32_t>(byte);
     }
@@ -40,7 +40,7 @@ static_assert(kByteToUnicode[0x9F] == U'\u0178');
 static_assert(kByteToUnicode[0xFF] == U'\u00FF');
 
 struct Decoded {
-    std::optional<char32_t> codePoint; // nothing for an invalid sequence
+    std::optional<char32_t> codePoint;  // nothing for an invalid sequence
     std::size_t length = 1;
 };
 
@@ -115,7 +115,7 @@ void AppendUtf8(std::string &out, char32_t codePoint)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<unsigned char> Cp1252FromUnicode(char32_t codePoint)
 {
@@ -162,4 +162,4 @@ std::string Cp1252ToUtf8(std::string_view bytes)
     return utf8;
 }
 
-} // namespace eh
+}  // namespace eh

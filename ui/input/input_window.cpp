@@ -24,11 +24,12 @@ QString toQString(std::string_view text)
 }
 }  // namespace
 
-InputWindow::InputWindow(Program &program) : program_(program)
+InputWindow::InputWindow(Program &program)
+    : program_(program)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
     fillLists();
 
@@ -59,9 +60,10 @@ void InputWindow::fillLists()
 
 void InputWindow::showMessage(const QString &text, bool critical)
 {
-    program_.services().showMessage(this, {QStringLiteral("Zephyr Eight House Feng Shui"), text,
-                                           critical ? MessageIcon::Critical : MessageIcon::Information,
-                                           MessageButtons::Ok});
+    program_.services().showMessage(this,
+                                    {QStringLiteral("Zephyr Eight House Feng Shui"), text,
+                                     critical ? MessageIcon::Critical : MessageIcon::Information,
+                                     MessageButtons::Ok});
 }
 
 bool InputWindow::ValidateInput()
@@ -72,7 +74,8 @@ bool InputWindow::ValidateInput()
         return false;
     }
     const int year = cboYear->currentText().toInt();
-    if (const auto problem = CheckBirthDate(cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1, year)) {
+    if (const auto problem
+        = CheckBirthDate(cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1, year)) {
         showMessage(toQString(*problem), false);
         return false;
     }

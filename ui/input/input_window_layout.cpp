@@ -32,9 +32,10 @@ void InputWindow::buildLayout()
     setFixedSize(twipsSize(7050, 5310));
     setFont(verdana());
 
-    Label14 = new LinkLabel(QStringLiteral("Click here to visit our Feng Shui discussion forum and share your "
-                                           "experiences with other readers"),
-                            this);
+    Label14
+        = new LinkLabel(QStringLiteral("Click here to visit our Feng Shui discussion forum and share your "
+                                       "experiences with other readers"),
+                        this);
     place(Label14, QStringLiteral("Label14"), 1043, 0, 4965, 435);
     Label14->setFont(verdana(8.25, true));
     Label14->setAlignment(Qt::AlignCenter);
@@ -47,19 +48,21 @@ void InputWindow::buildLayout()
     place(cmdOpen, QStringLiteral("cmdOpen"), 2070, 600, 4845, 375);
     cmdOpen->setFont(verdana(9, true));
 
-    boldLabel(this, QStringLiteral("lblLabel_5"),
-              QStringLiteral("Eight House Feng Shui or Eight Mansions Feng Shui shows the good and bad directions "
-                             "that are specific to a house and determines your compatibility with such a place "
-                             "of living. This helps you improve your productivity and lead a better quality of "
-                             "life."),
-              twipsRect(240, 900, 1635, 3375))
+    boldLabel(
+        this, QStringLiteral("lblLabel_5"),
+        QStringLiteral("Eight House Feng Shui or Eight Mansions Feng Shui shows the good and bad directions "
+                       "that are specific to a house and determines your compatibility with such a place "
+                       "of living. This helps you improve your productivity and lead a better quality of "
+                       "life."),
+        twipsRect(240, 900, 1635, 3375))
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *fraDetails = new QGroupBox(QStringLiteral("Your Details Please"), this);
     place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3255);
     fraDetails->setFont(verdana(8.25, true));
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_0"), QStringLiteral("Name"), twipsRect(720, 450, 555, 195));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_0"), QStringLiteral("Name"),
+              twipsRect(720, 450, 555, 195));
     txtName = new QLineEdit(fraDetails);
     place(txtName, QStringLiteral("txtName"), 1560, 390, 3105, 300);
 
@@ -72,7 +75,8 @@ void InputWindow::buildLayout()
     cboYear = new QComboBox(fraDetails);
     place(cboYear, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_2"), QStringLiteral("Sex"), twipsRect(870, 1230, 360, 195));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_2"), QStringLiteral("Sex"),
+              twipsRect(870, 1230, 360, 195));
     optSex[0] = new QRadioButton(QStringLiteral("Male"), fraDetails);
     place(optSex[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
     optSex[1] = new QRadioButton(QStringLiteral("Female"), fraDetails);
@@ -81,11 +85,12 @@ void InputWindow::buildLayout()
     sexGroup_->addButton(optSex[0], 0);
     sexGroup_->addButton(optSex[1], 1);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_3"), QStringLiteral("Enter the Compass Range of the House"),
-              twipsRect(180, 1560, 3780, 195));
-    boldLabel(fraDetails, QStringLiteral("lblLabel_4"),
-              QStringLiteral("(Take this reading standing with your back to the facing direction of the house)"),
-              twipsRect(180, 1875, 4455, 435));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_3"),
+              QStringLiteral("Enter the Compass Range of the House"), twipsRect(180, 1560, 3780, 195));
+    boldLabel(
+        fraDetails, QStringLiteral("lblLabel_4"),
+        QStringLiteral("(Take this reading standing with your back to the facing direction of the house)"),
+        twipsRect(180, 1875, 4455, 435));
     cboCompass = new QComboBox(fraDetails);
     place(cboCompass, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
 

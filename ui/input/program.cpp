@@ -16,9 +16,10 @@
 namespace eh {
 
 Program::Program(Services &services, SiteConfig sites, QObject *parent)
-    : QObject(parent), services_(services), links_(services, std::move(sites))
-{
-}
+    : QObject(parent)
+    , services_(services)
+    , links_(services, std::move(sites))
+{ }
 
 Program::~Program()
 {
@@ -33,9 +34,10 @@ Program::~Program()
 void Program::start()
 {
     if (!services_.claimSingleInstance()) {
-        services_.showMessage(nullptr, {QStringLiteral("Zephyr Eight House Feng Shui"),
-                                        QStringLiteral("Application is already running"), MessageIcon::Information,
-                                        MessageButtons::Ok});
+        services_.showMessage(nullptr,
+                              {QStringLiteral("Zephyr Eight House Feng Shui"),
+                               QStringLiteral("Application is already running"), MessageIcon::Information,
+                               MessageButtons::Ok});
         EndProgram();
         return;
     }
@@ -132,8 +134,8 @@ void Program::unload(QWidget *window, UnloadReason reason)
     pendingReason_ = reason;
     window->close();
     // A window that got no close event still runs its unload hook.
-    const bool stillLoaded = window == inputWindow_.get() || window == resultWindow_.get() ||
-                             window == exitWindow_.get();
+    const bool stillLoaded
+        = window == inputWindow_.get() || window == resultWindow_.get() || window == exitWindow_.get();
     if (stillLoaded)
         windowClosing(window);
     pendingReason_ = UnloadReason::ByUser;

@@ -23,8 +23,7 @@ class Services;
 struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
-template <typename T>
-using WindowPtr = std::unique_ptr<T, DeleteLater>;
+template <typename T> using WindowPtr = std::unique_ptr<T, DeleteLater>;
 
 // Why a window is being unloaded; decides what its unload hook does.
 enum class UnloadReason { ByUser, Reading, OpenedReading, Back, EndProgram };

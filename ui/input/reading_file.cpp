@@ -98,7 +98,7 @@ void AppendLine(std::string &file, std::string_view utf8)
     file += kLineEnd;
 }
 
-} // namespace
+}  // namespace
 
 StoredName NameAsStored(std::string_view name)
 {
@@ -131,12 +131,12 @@ ParsedReading ParseReadingFile(std::string_view bytes)
     }
     if (file.count < kLineCount) {
         return Failure("The file has only " + std::to_string(file.count) + " of its "
-            + std::to_string(kLineCount) + " lines.");
+                       + std::to_string(kLineCount) + " lines.");
     }
 
     std::array<std::string, kLineCount> text;
-    std::ranges::transform(
-        file.lines, text.begin(), [](std::string_view line) { return Cp1252ToUtf8(UnscrambleText(line)); });
+    std::ranges::transform(file.lines, text.begin(),
+                           [](std::string_view line) { return Cp1252ToUtf8(UnscrambleText(line)); });
     const auto &[name, sex, month, day, year, compass] = text;
 
     // A file that fails here is refused whole: a reading made up from some of
@@ -167,4 +167,4 @@ ParsedReading ParseReadingFile(std::string_view bytes)
     return {std::move(reading), {}};
 }
 
-} // namespace eh
+}  // namespace eh

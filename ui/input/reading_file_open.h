@@ -10,7 +10,7 @@ namespace eh {
 // A saved reading read from disk, or the message that refuses the file.
 struct OpenedReading {
     std::optional<Reading> reading;  // the six fields, Kua number not yet computed
-    std::string message;             // "Please Check The File." and, on a second line, why
+    std::string message;  // "Please Check The File." and, on a second line, why
 };
 
 // Opens a saved reading with every check of the open command: a file name

@@ -24,7 +24,7 @@ std::string ShiftBytes(std::string_view bytes, int shift)
     return shifted;
 }
 
-} // namespace
+}  // namespace
 
 std::string ScrambleText(std::string_view bytes)
 {
@@ -36,4 +36,4 @@ std::string UnscrambleText(std::string_view bytes)
     return ShiftBytes(bytes, -kScrambleShift);
 }
 
-} // namespace eh
+}  // namespace eh

@@ -16,15 +16,18 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 void store(Services &services, qint64 install, const QDate &today)
 {
-    services.writeSetting(kSection, scrambled(QStringLiteral("Install")), scrambled(QString::number(install)));
-    services.writeSetting(kSection, scrambled(QStringLiteral("Duration")), scrambled(today.toString(kDateFormat)));
+    services.writeSetting(kSection, scrambled(QStringLiteral("Install")),
+                          scrambled(QString::number(install)));
+    services.writeSetting(kSection, scrambled(QStringLiteral("Duration")),
+                          scrambled(today.toString(kDateFormat)));
 }
 }  // namespace
 
 void RunUpdateReminder(Services &services, WebLinks &links)
 {
     const QDate today = services.today();
-    const QString storedText = unscrambled(services.readSetting(kSection, scrambled(QStringLiteral("Duration"))));
+    const QString storedText
+        = unscrambled(services.readSetting(kSection, scrambled(QStringLiteral("Duration"))));
     const QDate stored = QDate::fromString(storedText, kDateFormat);
     // A first run, or a stored day that cannot be read: start counting today
     // rather than never reminding again.
@@ -37,10 +40,11 @@ void RunUpdateReminder(Services &services, WebLinks &links)
         return;
 
     const MessageAnswer answer = services.showMessage(
-        nullptr, {QStringLiteral("Zephyr Eight House Feng Shui"),
-                  QStringLiteral("There maybe an update to this software available\rDo you want to check for an "
-                                 "update?"),
-                  MessageIcon::Information, MessageButtons::YesNo});
+        nullptr,
+        {QStringLiteral("Zephyr Eight House Feng Shui"),
+         QStringLiteral("There maybe an update to this software available\rDo you want to check for an "
+                        "update?"),
+         MessageIcon::Information, MessageButtons::YesNo});
     store(services, std::llabs(daysAhead) - 1, today);
     if (answer == MessageAnswer::Yes)
         links.OpenUpdatePage();

@@ -41,12 +41,13 @@ void showPicture(SvgPicture *picture, const std::string &file)
 
 }  // namespace
 
-ResultWindow::ResultWindow(Program &program, const Reading &reading) : program_(program)
+ResultWindow::ResultWindow(Program &program, const Reading &reading)
+    : program_(program)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     // Fixed border, minimise but no maximise.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectCommands();
@@ -65,7 +66,8 @@ void ResultWindow::render()
     showLabel(lblFengShuiGroup, page_.lblFengShuiGroup);
     showLabel(lblElementDesc, page_.lblElementDesc);
     for (std::size_t i = 0; i < lblDirection.size(); ++i)
-        i < 9 ? showCell(lblDirection[i], page_.lblDirection[i]) : showLabel(lblDirection[i], page_.lblDirection[i]);
+        i < 9 ? showCell(lblDirection[i], page_.lblDirection[i])
+              : showLabel(lblDirection[i], page_.lblDirection[i]);
     for (std::size_t i = 0; i < lblResult_House.size(); ++i)
         showLabel(lblResult_House[i], page_.lblResult_House[i]);
     for (std::size_t i = 0; i < lblDirection_House.size(); ++i)

@@ -9,9 +9,9 @@
 #include <QTabBar>
 
 #include "directions.h"
+#include "offer_texts.h"
 #include "result_window.h"
 #include "svg_picture.h"
-#include "offer_texts.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -43,7 +43,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect r
     return result;
 }
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, QRect rect, double points = 8.25)
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, QRect rect,
+                 double points = 8.25)
 {
     auto *result = new QGroupBox(caption, parent);
     result->setObjectName(name);
@@ -181,47 +182,53 @@ void ResultWindow::buildLayout()
 void ResultWindow::buildPersonalTrigramPage(QFrame *page)
 {
     label(page, QStringLiteral("Label32"),
-          QStringLiteral("Kua or Gua Number calculated according to the Eight Mansions School of Feng Shui helps "
-                         "one attain prosperity and everlasting success. It is calculated on basis of your birth "
-                         "and gender details."),
+          QStringLiteral(
+              "Kua or Gua Number calculated according to the Eight Mansions School of Feng Shui helps "
+              "one attain prosperity and everlasting success. It is calculated on basis of your birth "
+              "and gender details."),
           twipsRect(60, 120, 9135, 585), {.bold = true, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
 
     QGroupBox *frame3 = frame(page, QStringLiteral("Frame3"), QStringLiteral("Your Kua Number is: "),
                               twipsRect(60, 750, 3495, 1400), 9.75);
-    lblFengShuiKuaNo = label(frame3, QStringLiteral("lblFengShuiKuaNo"), QString(), twipsRect(1550, 450, 405, 675),
-                             {.points = 27.75, .bold = true});
+    lblFengShuiKuaNo = label(frame3, QStringLiteral("lblFengShuiKuaNo"), QString(),
+                             twipsRect(1550, 450, 405, 675), {.points = 27.75, .bold = true});
 
-    QGroupBox *frame6 =
-        frame(page, QStringLiteral("Frame6"), QStringLiteral("Your Color Is:"), twipsRect(3707, 750, 2775, 1400));
-    lblFengShuiColour = label(frame6, QStringLiteral("lblFengShuiColour"), QString(), twipsRect(240, 600, 1125, 270),
-                              {.points = 11.25, .bold = true, .colour = kMaroon});
+    QGroupBox *frame6 = frame(page, QStringLiteral("Frame6"), QStringLiteral("Your Color Is:"),
+                              twipsRect(3707, 750, 2775, 1400));
+    lblFengShuiColour
+        = label(frame6, QStringLiteral("lblFengShuiColour"), QString(), twipsRect(240, 600, 1125, 270),
+                {.points = 11.25, .bold = true, .colour = kMaroon});
     imgColour = picture(frame6, QStringLiteral("imgColour"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame7 = frame(page, QStringLiteral("Frame7"), QStringLiteral("Your Trigram is: "),
                               twipsRect(6635, 750, 2775, 1400));
-    lblFengShuiTrigram = label(frame7, QStringLiteral("lblFengShuiTrigram"), QString(),
-                               twipsRect(240, 600, 1125, 270), {.points = 11.25, .bold = true, .colour = kMaroon});
+    lblFengShuiTrigram
+        = label(frame7, QStringLiteral("lblFengShuiTrigram"), QString(), twipsRect(240, 600, 1125, 270),
+                {.points = 11.25, .bold = true, .colour = kMaroon});
     imgTrigram = picture(frame7, QStringLiteral("imgTrigram"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame4 = frame(page, QStringLiteral("Frame4"), QStringLiteral("Your Element is: "),
                               twipsRect(60, 2160, 9350, 3135));
     imgElement = picture(frame4, QStringLiteral("imgElement"), twipsRect(120, 240, 1005, 1005));
-    lblFengShuiElement = label(frame4, QStringLiteral("lblFengShuiElement"), QString(),
-                               twipsRect(1200, 240, 1695, 375),
-                               {.points = 12, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kBlue});
-    lblElementDesc = label(frame4, QStringLiteral("lblElementDesc"), QString(), twipsRect(120, 1320, 8895, 1755),
-                           {.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
+    lblFengShuiElement
+        = label(frame4, QStringLiteral("lblFengShuiElement"), QString(), twipsRect(1200, 240, 1695, 375),
+                {.points = 12, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kBlue});
+    lblElementDesc
+        = label(frame4, QStringLiteral("lblElementDesc"), QString(), twipsRect(120, 1320, 8895, 1755),
+                {.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
     // The salutation sits in the free space of the element frame, where it
     // can be seen; the frame would otherwise cover it.
-    lblName = label(frame4, QStringLiteral("lblName"), QString(), twipsRect(3000, 300, 3600, 300),
-                    {.points = 9.75, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kMaroon});
+    lblName
+        = label(frame4, QStringLiteral("lblName"), QString(), twipsRect(3000, 300, 3600, 300),
+                {.points = 9.75, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kMaroon});
 
     auto *frame2 = new QFrame(frame4);
     place(frame2, QStringLiteral("Frame2"), 6720, 120, 2295, 1095);
     label(frame2, QStringLiteral("Label15"), QStringLiteral("Your are a"), twipsRect(690, 120, 900, 195),
           {.colour = kBlue});
-    lblFengShuiGroup = label(frame2, QStringLiteral("lblFengShuiGroup"), QString(), twipsRect(240, 360, 1800, 270),
-                             {.points = 11.25, .bold = true, .colour = kMaroon});
+    lblFengShuiGroup
+        = label(frame2, QStringLiteral("lblFengShuiGroup"), QString(), twipsRect(240, 360, 1800, 270),
+                {.points = 11.25, .bold = true, .colour = kMaroon});
     label(frame2, QStringLiteral("Label33"), QStringLiteral("Group Person"), twipsRect(555, 720, 1170, 195),
           {.colour = kBlue});
 }
@@ -229,20 +236,23 @@ void ResultWindow::buildPersonalTrigramPage(QFrame *page)
 void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
 {
     label(page, QStringLiteral("Label30_0"),
-          QStringLiteral("The first four Auspicious Directions are good for prosperity and should be used while you "
-                         "work, sit or sleep. The last four Inauspicious Directions should be avoided while you "
-                         "work, sit or sleep as it may create problems in your life and may be used as "
-                         "storerooms, and bathrooms."),
-          twipsRect(120, 240, 9225, 780), {.bold = true, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
+          QStringLiteral(
+              "The first four Auspicious Directions are good for prosperity and should be used while you "
+              "work, sit or sleep. The last four Inauspicious Directions should be avoided while you "
+              "work, sit or sleep as it may create problems in your life and may be used as "
+              "storerooms, and bathrooms."),
+          twipsRect(120, 240, 9225, 780),
+          {.bold = true, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
 
     constexpr std::array<const char *, 8> kCaptionNames{"Label4",  "Label2",  "Label6", "Label7",
                                                         "Label11", "Label12", "Label5", "Label8"};
     for (int k = 0; k < 8; ++k) {
         const int top = 1200 + 360 * k;
-        label(page, QLatin1StringView(kCaptionNames[k]), text(kAspectCaptions[k]), twipsRect(120, top, 4860, 255),
-              {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
-        lblDirection[9 + k] = label(page, indexed("lblDirection", 9 + k), QString(), twipsRect(5040, top, 1800, 255),
-                                    {.align = Qt::AlignLeft | Qt::AlignVCenter});
+        label(page, QLatin1StringView(kCaptionNames[k]), text(kAspectCaptions[k]),
+              twipsRect(120, top, 4860, 255), {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        lblDirection[9 + k]
+            = label(page, indexed("lblDirection", 9 + k), QString(), twipsRect(5040, top, 1800, 255),
+                    {.align = Qt::AlignLeft | Qt::AlignVCenter});
     }
 
     QFrame *map = mapBox(page, QStringLiteral("Picture1"), twipsRect(7110, 960, 2235, 4200));
@@ -250,10 +260,11 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
-        lblDirection[i] = cell(map, indexed("lblDirection", i), QString(),
-                               120 + 480 * column, 240 + 495 * row);
+        lblDirection[i]
+            = cell(map, indexed("lblDirection", i), QString(), 120 + 480 * column, 240 + 495 * row);
     }
-    legend(map, "Picture1_legend", {QPoint(120, 1800), QPoint(120, 2400), QPoint(120, 3000), QPoint(120, 3600)},
+    legend(map, "Picture1_legend",
+           {QPoint(120, 1800), QPoint(120, 2400), QPoint(120, 3000), QPoint(120, 3600)},
            {QPoint(720, 1920), QPoint(720, 2520), QPoint(720, 3120), QPoint(720, 3720)});
 }
 
@@ -262,27 +273,28 @@ void ResultWindow::buildCompatibilityPage(QFrame *page)
     const Style trigramStyle{.points = 11.25, .bold = true};
     QGroupBox *frame5 = frame(page, QStringLiteral("Frame5"), QStringLiteral("Your House Trigram is:"),
                               twipsRect(240, 240, 2775, 1400));
-    lblResult_House[0] =
-        label(frame5, indexed("lblResult_House", 0), QString(), twipsRect(225, 607, 1125, 270), trigramStyle);
+    lblResult_House[0] = label(frame5, indexed("lblResult_House", 0), QString(),
+                               twipsRect(225, 607, 1125, 270), trigramStyle);
     imgTrigram_House = picture(frame5, QStringLiteral("imgTrigram_House"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame1 = frame(page, QStringLiteral("Frame1"), QStringLiteral("Your Trigram is: "),
                               twipsRect(3360, 240, 2775, 1400));
-    lblResult_House[13] =
-        label(frame1, indexed("lblResult_House", 13), QString(), twipsRect(225, 607, 1155, 270), trigramStyle);
+    lblResult_House[13] = label(frame1, indexed("lblResult_House", 13), QString(),
+                                twipsRect(225, 607, 1155, 270), trigramStyle);
     imgTrigram2 = picture(frame1, QStringLiteral("imgTrigram2"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame8 = frame(page, QStringLiteral("Frame8"), QStringLiteral("Compatibility"),
                               twipsRect(240, 1800, 8775, 1815));
-    constexpr std::array<const char *, 4> kCaptions{"Compass Reading", "Facing Direction", "Sitting Direction",
-                                                    "House Trigram Compatibility"};
+    constexpr std::array<const char *, 4> kCaptions{"Compass Reading", "Facing Direction",
+                                                    "Sitting Direction", "House Trigram Compatibility"};
     for (int row = 0; row < 4; ++row) {
         const int top = 360 + 360 * row;
         lblLabels[row] = label(frame8, indexed("lblLabels", row), QLatin1StringView(kCaptions[row]),
-                               twipsRect(120, top, 3120, 255), {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
-        lblResult_House[1 + row] =
-            label(frame8, indexed("lblResult_House", 1 + row), QString(), twipsRect(3360, top, 5280, 255),
-                  {.points = row == 3 ? 9.0 : 8.25, .bold = row == 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
+                               twipsRect(120, top, 3120, 255),
+                               {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        lblResult_House[1 + row] = label(
+            frame8, indexed("lblResult_House", 1 + row), QString(), twipsRect(3360, top, 5280, 255),
+            {.points = row == 3 ? 9.0 : 8.25, .bold = row == 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
     }
 }
 
@@ -292,9 +304,9 @@ void ResultWindow::buildDirectionMapPage(QFrame *page)
         lblLabels[4 + k] = label(page, indexed("lblLabels", 4 + k), text(kAspectCaptions[k]),
                                  twipsRect(120, 360 + 600 * k, 5040, 255),
                                  {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
-        lblResult_House[5 + k] = label(page, indexed("lblResult_House", 5 + k), QString(),
-                                       twipsRect(120, 600 + 600 * k, 1800, 255),
-                                       {.align = Qt::AlignLeft | Qt::AlignVCenter});
+        lblResult_House[5 + k]
+            = label(page, indexed("lblResult_House", 5 + k), QString(),
+                    twipsRect(120, 600 + 600 * k, 1800, 255), {.align = Qt::AlignLeft | Qt::AlignVCenter});
     }
 
     QFrame *map = mapBox(page, QStringLiteral("Picture2"), twipsRect(5280, 360, 4000, 4000));
@@ -302,18 +314,25 @@ void ResultWindow::buildDirectionMapPage(QFrame *page)
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
-        lblDirection_House[i] = cell(map, indexed("lblDirection_House", i), QString(),
-                                     1320 + 480 * column, 720 + 495 * row);
+        lblDirection_House[i]
+            = cell(map, indexed("lblDirection_House", i), QString(), 1320 + 480 * column, 720 + 495 * row);
     }
     // Markers around the grid, each on the side its design-time caption names.
-    constexpr std::array<std::pair<int, int>, 8> kMarkers{
-        {{1657, 2205}, {465, 1710}, {465, 1215}, {465, 720}, {1657, 240}, {2835, 720}, {2835, 1215}, {2835, 1710}}};
+    constexpr std::array<std::pair<int, int>, 8> kMarkers{{{1657, 2205},
+                                                           {465, 1710},
+                                                           {465, 1215},
+                                                           {465, 720},
+                                                           {1657, 240},
+                                                           {2835, 720},
+                                                           {2835, 1215},
+                                                           {2835, 1710}}};
     for (int i = 0; i < 8; ++i) {
-        lblDirection_Facing_Sitting[i] =
-            label(map, indexed("lblDirection_Facing_Sitting", i), QString(),
-                  twipsRect(kMarkers[i].first, kMarkers[i].second, 780, 435), {.colour = Qt::white, .wrap = true});
+        lblDirection_Facing_Sitting[i] = label(map, indexed("lblDirection_Facing_Sitting", i), QString(),
+                                               twipsRect(kMarkers[i].first, kMarkers[i].second, 780, 435),
+                                               {.colour = Qt::white, .wrap = true});
     }
-    legend(map, "Picture2_legend", {QPoint(120, 2760), QPoint(120, 3360), QPoint(1920, 2760), QPoint(1920, 3360)},
+    legend(map, "Picture2_legend",
+           {QPoint(120, 2760), QPoint(120, 3360), QPoint(1920, 2760), QPoint(1920, 3360)},
            {QPoint(720, 2880), QPoint(720, 3480), QPoint(2520, 2880), QPoint(2520, 3480)});
 }
 

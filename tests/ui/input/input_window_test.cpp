@@ -54,26 +54,27 @@ private Q_SLOTS:
         QTest::newRow("empty name") << QString() << 1 << feb << 1970 << true
                                     << QStringLiteral("Please Enter Your Name") << true
                                     << QStringLiteral("txtName");
-        QTest::newRow("empty name before a bad date") << QString() << 31 << QStringLiteral("April") << 1970
-                                                      << false << QStringLiteral("Please Enter Your Name") << true
-                                                      << QStringLiteral("txtName");
-        QTest::newRow("29 February 1900, not a leap year") << QStringLiteral("Ann") << 29 << feb << 1900 << true
-                                                           << date << false << QString();
-        QTest::newRow("29 February 1901") << QStringLiteral("Ann") << 29 << feb << 1901 << true << date << false
-                                          << QString();
-        QTest::newRow("30 February 2000") << QStringLiteral("Ann") << 30 << feb << 2000 << true << date << false
-                                          << QString();
-        QTest::newRow("31 February 2048") << QStringLiteral("Ann") << 31 << feb << 2048 << true << date << false
-                                          << QString();
+        QTest::newRow("empty name before a bad date")
+            << QString() << 31 << QStringLiteral("April") << 1970 << false
+            << QStringLiteral("Please Enter Your Name") << true << QStringLiteral("txtName");
+        QTest::newRow("29 February 1900, not a leap year")
+            << QStringLiteral("Ann") << 29 << feb << 1900 << true << date << false << QString();
+        QTest::newRow("29 February 1901")
+            << QStringLiteral("Ann") << 29 << feb << 1901 << true << date << false << QString();
+        QTest::newRow("30 February 2000")
+            << QStringLiteral("Ann") << 30 << feb << 2000 << true << date << false << QString();
+        QTest::newRow("31 February 2048")
+            << QStringLiteral("Ann") << 31 << feb << 2048 << true << date << false << QString();
         QTest::newRow("31 April") << QStringLiteral("Ann") << 31 << QStringLiteral("April") << 1970 << true
                                   << longMonth << false << QString();
-        QTest::newRow("31 June without a sex: date first") << QStringLiteral("Ann") << 31 << QStringLiteral("June")
-                                                           << 1970 << false << longMonth << false << QString();
-        QTest::newRow("31 November") << QStringLiteral("Ann") << 31 << QStringLiteral("November") << 2050 << true
-                                     << longMonth << false << QString();
-        QTest::newRow("no sex chosen") << QStringLiteral("Ann") << 1 << QStringLiteral("May") << 1970 << false
-                                       << QStringLiteral("Please Specify Your Sex") << true
-                                       << QStringLiteral("cmdProceed");
+        QTest::newRow("31 June without a sex: date first")
+            << QStringLiteral("Ann") << 31 << QStringLiteral("June") << 1970 << false << longMonth << false
+            << QString();
+        QTest::newRow("31 November") << QStringLiteral("Ann") << 31 << QStringLiteral("November") << 2050
+                                     << true << longMonth << false << QString();
+        QTest::newRow("no sex chosen")
+            << QStringLiteral("Ann") << 1 << QStringLiteral("May") << 1970 << false
+            << QStringLiteral("Please Specify Your Sex") << true << QStringLiteral("cmdProceed");
     }
 
     void invalidInput_showsItsMessage()

@@ -24,7 +24,8 @@ namespace {
 
 const QString kDuration = QStringLiteral("Settings/") + scrambled(QStringLiteral("Duration"));
 const QString kInstall = QStringLiteral("Settings/") + scrambled(QStringLiteral("Install"));
-const QUrl kUpdatePage(QStringLiteral("http://program.test.example/download-zephyr-free-eight-house-feng-shui.html"));
+const QUrl kUpdatePage(
+    QStringLiteral("http://program.test.example/download-zephyr-free-eight-house-feng-shui.html"));
 
 void storeDate(FakeServices &services, const QString &date)
 {
@@ -86,14 +87,16 @@ private Q_SLOTS:
         }
         QCOMPARE(h.services.messages.size(), 1);
         const MessageRequest &shown = h.services.messages.constFirst().request;
-        QCOMPARE(shown.text, QStringLiteral("There maybe an update to this software available\rDo you want to check "
-                                            "for an update?"));
+        QCOMPARE(shown.text,
+                 QStringLiteral("There maybe an update to this software available\rDo you want to check "
+                                "for an update?"));
         QCOMPARE(shown.buttons, MessageButtons::YesNo);
         QCOMPARE(shown.icon, MessageIcon::Information);
         QCOMPARE(shown.title, QStringLiteral("Zephyr Eight House Feng Shui"));
         // Either answer moves the stored day to today.
         QCOMPARE(unscrambled(h.services.settings.value(kDuration)), QStringLiteral("2026-12-12"));
-        QCOMPARE(unscrambled(h.services.settings.value(kInstall)), QString::number(std::abs(daysFromToday) - 1));
+        QCOMPARE(unscrambled(h.services.settings.value(kInstall)),
+                 QString::number(std::abs(daysFromToday) - 1));
         QCOMPARE(h.services.openedUrls, answerYes ? QList<QUrl>{kUpdatePage} : QList<QUrl>{});
         QVERIFY(h.input().isVisible());
     }
@@ -115,7 +118,8 @@ private Q_SLOTS:
         QSignalSpy ended(h.program.get(), &Program::ended);
         h.start();
         QCOMPARE(h.services.messages.size(), 1);
-        QCOMPARE(h.services.messages.constFirst().request.text, QStringLiteral("Application is already running"));
+        QCOMPARE(h.services.messages.constFirst().request.text,
+                 QStringLiteral("Application is already running"));
         QCOMPARE(h.services.messages.constFirst().request.icon, MessageIcon::Information);
         QCOMPARE(ended.size(), 1);
         QVERIFY(h.program->inputWindow() == nullptr);
@@ -124,7 +128,8 @@ private Q_SLOTS:
 
     void singleInstanceLock_refusesWhileHeldAndSurvivesACrash()
     {
-        const QString name = QStringLiteral("eighthouse-lock-test-%1").arg(QCoreApplication::applicationPid());
+        const QString name
+            = QStringLiteral("eighthouse-lock-test-%1").arg(QCoreApplication::applicationPid());
         {
             QtServices first(name);
             QVERIFY(first.claimSingleInstance());
@@ -139,8 +144,8 @@ private Q_SLOTS:
         const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
         QFile stale(QtServices::lockFilePath(name));
         QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
-                    QSysInfo::machineHostName().toUtf8() + '\n');
+        stale.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+                    + QSysInfo::machineHostName().toUtf8() + '\n');
         stale.close();
         QtServices next(name);
         QVERIFY(next.claimSingleInstance());

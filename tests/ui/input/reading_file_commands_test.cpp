@@ -94,8 +94,9 @@ private Q_SLOTS:
         QCOMPARE(expected.year, std::string("1969"));
         QCOMPARE(readAll(path), fileBytes(expected));
         // Ann, Female, January, 10, 1969, 5: every byte plus 85, lines ended by CR LF.
-        QCOMPARE(readAll(path), QByteArray::fromHex("96c3c30d0a9bbac2b6c1ba0d0a9fb6c3cab6c7ce0d0a86850d0a868e8b8e0d0a"
-                                                    "8a0d0a"));
+        QCOMPARE(readAll(path),
+                 QByteArray::fromHex("96c3c30d0a9bbac2b6c1ba0d0a9fb6c3cab6c7ce0d0a86850d0a868e8b8e0d0a"
+                                     "8a0d0a"));
 
         QTest::mouseClick(h.result().cmdBack, Qt::LeftButton);
         h.settle();
@@ -126,12 +127,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("year");
         QTest::addColumn<bool>("male");
         QTest::addColumn<QString>("storedYear");
-        QTest::newRow("January 1900 counts as 1899") << 15 << QStringLiteral("January") << 1900 << true
-                                                    << QStringLiteral("1899");
-        QTest::newRow("February 1970") << 28 << QStringLiteral("February") << 1970 << false
-                                       << QStringLiteral("1969");
-        QTest::newRow("December 2050") << 31 << QStringLiteral("December") << 2050 << true
-                                       << QStringLiteral("2050");
+        QTest::newRow("January 1900 counts as 1899")
+            << 15 << QStringLiteral("January") << 1900 << true << QStringLiteral("1899");
+        QTest::newRow("February 1970")
+            << 28 << QStringLiteral("February") << 1970 << false << QStringLiteral("1969");
+        QTest::newRow("December 2050")
+            << 31 << QStringLiteral("December") << 2050 << true << QStringLiteral("2050");
     }
 
     void saveThenOpen_acrossRestart_computesTheSameReading()
@@ -208,14 +209,16 @@ private Q_SLOTS:
         Reading badCompass = sampleReading();
         badCompass.compassIndex = 8;
         const QByteArray good = fileBytes(sampleReading());
-        const QByteArray threeLines = good.left(good.indexOf("\r\n", good.indexOf("\r\n", good.indexOf("\r\n") + 2) + 2) + 2);
+        const QByteArray threeLines
+            = good.left(good.indexOf("\r\n", good.indexOf("\r\n", good.indexOf("\r\n") + 2) + 2) + 2);
 
         QTest::newRow("capital extension") << QStringLiteral("reading.EIH") << good << check;
         QTest::newRow("empty") << QStringLiteral("empty.eih") << QByteArray()
                                << check + QStringLiteral("\nThe file is empty.");
         QTest::newRow("three lines") << QStringLiteral("short.eih") << threeLines
                                      << check + QStringLiteral("\nThe file has only 3 of its 6 lines.");
-        QTest::newRow("garbage") << QStringLiteral("garbage.eih") << QByteArray("\x01\x02 not a reading\n\xff\xfe")
+        QTest::newRow("garbage") << QStringLiteral("garbage.eih")
+                                 << QByteArray("\x01\x02 not a reading\n\xff\xfe")
                                  << check + QStringLiteral("\nThe file has only 2 of its 6 lines.");
         QTest::newRow("sex") << QStringLiteral("sex.eih") << fileBytes(badSex)
                              << check + QStringLiteral("\nLine 2 is not a valid sex.");
@@ -336,7 +339,9 @@ private Q_SLOTS:
         // An immutable file cannot be replaced, not even by root.
         if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
             QSKIP("chattr +i is not available on this file system");
-        const auto unlock = qScopeGuard([&] { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); });
+        const auto unlock = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        });
 
         Harness h;
         h.start();
@@ -363,7 +368,8 @@ private Q_SLOTS:
         h.services.fileAnswers.enqueue(dir.filePath(QStringLiteral("no/such/folder/a.eih")));
         clickSave(h);
         QCOMPARE(h.services.messages.size(), 1);
-        QVERIFY(h.services.messages.constFirst().request.text.startsWith(QStringLiteral("The reading was not saved.")));
+        QVERIFY(h.services.messages.constFirst().request.text.startsWith(
+            QStringLiteral("The reading was not saved.")));
     }
 };
 

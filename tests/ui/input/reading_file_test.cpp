@@ -37,7 +37,7 @@ std::string FileOf(std::initializer_list<std::string_view> plainLines, std::stri
 }
 
 Reading MakeReading(std::string name, std::string sex, std::string month, std::string day, std::string year,
-    std::int16_t compassIndex)
+                    std::int16_t compassIndex)
 {
     Reading reading;
     reading.name = std::move(name);
@@ -56,12 +56,12 @@ const Reading kAnn = MakeReading("Ann", "Female", "January", "10", "1969", 3);
 TEST(SerializeReading, WritesSixScrambledLinesEachEndedByCrLf)
 {
     const std::string expected = Bytes({
-        0x96, 0xC3, 0xC3, 0x0D, 0x0A, // Ann
-        0x9B, 0xBA, 0xC2, 0xB6, 0xC1, 0xBA, 0x0D, 0x0A, // Female
-        0x9F, 0xB6, 0xC3, 0xCA, 0xB6, 0xC7, 0xCE, 0x0D, 0x0A, // January
-        0x86, 0x85, 0x0D, 0x0A, // 10
-        0x86, 0x8E, 0x8B, 0x8E, 0x0D, 0x0A, // 1969
-        0x88, 0x0D, 0x0A, // 3
+        0x96, 0xC3, 0xC3, 0x0D, 0x0A,  // Ann
+        0x9B, 0xBA, 0xC2, 0xB6, 0xC1, 0xBA, 0x0D, 0x0A,  // Female
+        0x9F, 0xB6, 0xC3, 0xCA, 0xB6, 0xC7, 0xCE, 0x0D, 0x0A,  // January
+        0x86, 0x85, 0x0D, 0x0A,  // 10
+        0x86, 0x8E, 0x8B, 0x8E, 0x0D, 0x0A,  // 1969
+        0x88, 0x0D, 0x0A,  // 3
     });
     EXPECT_EQ(SerializeReading(kAnn), expected);
 }
@@ -92,8 +92,9 @@ TEST(ParseReadingFile, ReadsTheSixFieldsOfAWrittenFile)
 
 TEST(ParseReadingFile, ReadsEveryCompassIndexAndMonth)
 {
-    const std::vector<std::string> months = {"January", "February", "March", "April", "May", "June", "July",
-        "August", "September", "October", "November", "December"};
+    const std::vector<std::string> months
+        = {"January", "February", "March",     "April",   "May",      "June",
+           "July",    "August",   "September", "October", "November", "December"};
     for (std::size_t i = 0; i < months.size(); ++i) {
         const Reading reading
             = MakeReading("X", "Male", months[i], "1", "2000", static_cast<std::int16_t>(i % 8));
@@ -143,34 +144,35 @@ TEST_P(AcceptedFiles, GiveTheReadingAsStored)
 
 const Reading kBob = MakeReading("Bob", "Male", "June", "15", "1980", 5);
 
-INSTANTIATE_TEST_SUITE_P(ParseReadingFile, AcceptedFiles,
+INSTANTIATE_TEST_SUITE_P(
+    ParseReadingFile, AcceptedFiles,
     testing::Values(
-        AcceptedFile {"date the input window refuses", FileOf({"Bob", "Male", "April", "31", "2001", "4"}),
-            MakeReading("Bob", "Male", "April", "31", "2001", 4)},
-        AcceptedFile {"January birth in the first listed year",
-            FileOf({"Bob", "Male", "January", "5", "1899", "0"}),
-            MakeReading("Bob", "Male", "January", "5", "1899", 0)},
-        AcceptedFile {"empty name", FileOf({"", "Female", "June", "15", "1980", "7"}),
-            MakeReading("", "Female", "June", "15", "1980", 7)},
-        AcceptedFile {
-            "lines ended by LF only", FileOf({"Bob", "Male", "June", "15", "1980", "5"}, "\n"), kBob},
-        AcceptedFile {"no end after the last line",
-            FileOf({"Bob", "Male", "June", "15", "1980"}) + ScrambleText("5"), kBob},
-        AcceptedFile {"mixed line ends",
-            ScrambleText("Bob") + "\n" + FileOf({"Male", "June", "15", "1980", "5"}), kBob},
-        AcceptedFile {"anything after the sixth line",
-            FileOf({"Bob", "Male", "June", "15", "1980", "5", "extra"}) + "\x01garbage", kBob},
-        AcceptedFile {"bytes below 85 in the lines",
-            FileOf({"Bob", "Male", "June", "15", "1980"}) + "\x01" + ScrambleText("5") + " \r\x54\r\n"
-                + "\0"s,
-            kBob},
-        AcceptedFile {"stray bytes inside the sex line",
-            FileOf({"Bob"}) + Bytes({0xA2, 0x20, 0xB6, 0x00, 0xC1, 0xBA}) + "\r\n"
-                + FileOf({"June", "15", "1980", "5"}),
-            kBob},
-        AcceptedFile {"name with code-page characters",
-            FileOf({"\x80\x8A\xAA", "Male", "June", "15", "1980", "5"}),
-            MakeReading("\u20AC\u0160\u00AA", "Male", "June", "15", "1980", 5)}));
+        AcceptedFile{"date the input window refuses", FileOf({"Bob", "Male", "April", "31", "2001", "4"}),
+                     MakeReading("Bob", "Male", "April", "31", "2001", 4)},
+        AcceptedFile{"January birth in the first listed year",
+                     FileOf({"Bob", "Male", "January", "5", "1899", "0"}),
+                     MakeReading("Bob", "Male", "January", "5", "1899", 0)},
+        AcceptedFile{"empty name", FileOf({"", "Female", "June", "15", "1980", "7"}),
+                     MakeReading("", "Female", "June", "15", "1980", 7)},
+        AcceptedFile{"lines ended by LF only", FileOf({"Bob", "Male", "June", "15", "1980", "5"}, "\n"),
+                     kBob},
+        AcceptedFile{"no end after the last line",
+                     FileOf({"Bob", "Male", "June", "15", "1980"}) + ScrambleText("5"), kBob},
+        AcceptedFile{"mixed line ends",
+                     ScrambleText("Bob") + "\n" + FileOf({"Male", "June", "15", "1980", "5"}), kBob},
+        AcceptedFile{"anything after the sixth line",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "extra"}) + "\x01garbage", kBob},
+        AcceptedFile{"bytes below 85 in the lines",
+                     FileOf({"Bob", "Male", "June", "15", "1980"}) + "\x01" + ScrambleText("5")
+                         + " \r\x54\r\n" + "\0"s,
+                     kBob},
+        AcceptedFile{"stray bytes inside the sex line",
+                     FileOf({"Bob"}) + Bytes({0xA2, 0x20, 0xB6, 0x00, 0xC1, 0xBA}) + "\r\n"
+                         + FileOf({"June", "15", "1980", "5"}),
+                     kBob},
+        AcceptedFile{"name with code-page characters",
+                     FileOf({"\x80\x8A\xAA", "Male", "June", "15", "1980", "5"}),
+                     MakeReading("\u20AC\u0160\u00AA", "Male", "June", "15", "1980", 5)}));
 
 // ---- Refused files
 
@@ -194,48 +196,55 @@ TEST_P(RefusedFiles, GiveNoReadingAndSayWhatIsWrong)
     EXPECT_EQ(parsed.error, GetParam().error) << GetParam().what;
 }
 
-RefusedFile Refused(
-    std::string_view what, std::initializer_list<std::string_view> lines, std::string_view error)
+RefusedFile Refused(std::string_view what, std::initializer_list<std::string_view> lines,
+                    std::string_view error)
 {
     return {what, FileOf(lines), error};
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortFiles, RefusedFiles,
-    testing::Values(RefusedFile {"no bytes", "", "The file is empty."},
-        Refused("three lines", {"Bob", "Male", "June"}, "The file has only 3 of its 6 lines."),
-        RefusedFile {"five lines, the sixth missing its text", FileOf({"Bob", "Male", "June", "15", "1980"}),
-            "The file has only 5 of its 6 lines."},
-        RefusedFile {"a line of garbage", "\x01\xFF\x7F\x00garbage"s, "The file has only 1 of its 6 lines."},
-        RefusedFile {"one line end", "\r\n", "The file has only 1 of its 6 lines."}));
-
-INSTANTIATE_TEST_SUITE_P(GarbageFiles, RefusedFiles,
-    testing::Values(RefusedFile {"plain text, not scrambled", "Bob\r\nMale\r\nJune\r\n15\r\n1980\r\n5\r\n",
-                        "Line 2 is not a valid sex."},
-        RefusedFile {"six empty lines", "\r\n\r\n\r\n\r\n\r\n\r\n", "Line 2 is not a valid sex."},
-        RefusedFile {"scrambled twice",
-            FileOf({ScrambleText("Bob"), ScrambleText("Male"), ScrambleText("June"), ScrambleText("15"),
-                ScrambleText("1980"), ScrambleText("5")}),
-            "Line 2 is not a valid sex."},
-        Refused("every line wrong, the first is named", {"", "M", "Jun", "0", "80", "9"},
-            "Line 2 is not a valid sex.")));
-
-INSTANTIATE_TEST_SUITE_P(WrongSex, RefusedFiles,
+INSTANTIATE_TEST_SUITE_P(
+    ShortFiles, RefusedFiles,
     testing::Values(
-        Refused("lower case", {"Bob", "male", "June", "15", "1980", "5"}, "Line 2 is not a valid sex."),
-        Refused(
-            "trailing space", {"Bob", "Female ", "June", "15", "1980", "5"}, "Line 2 is not a valid sex."),
-        Refused("letter", {"Bob", "F", "June", "15", "1980", "5"}, "Line 2 is not a valid sex."),
-        Refused("empty", {"Bob", "", "June", "15", "1980", "5"}, "Line 2 is not a valid sex.")));
+        RefusedFile{"no bytes", "", "The file is empty."},
+        Refused("three lines", {"Bob", "Male", "June"}, "The file has only 3 of its 6 lines."),
+        RefusedFile{"five lines, the sixth missing its text", FileOf({"Bob", "Male", "June", "15", "1980"}),
+                    "The file has only 5 of its 6 lines."},
+        RefusedFile{"a line of garbage", "\x01\xFF\x7F\x00garbage"s, "The file has only 1 of its 6 lines."},
+        RefusedFile{"one line end", "\r\n", "The file has only 1 of its 6 lines."}));
 
-INSTANTIATE_TEST_SUITE_P(WrongMonth, RefusedFiles,
+INSTANTIATE_TEST_SUITE_P(
+    GarbageFiles, RefusedFiles,
+    testing::Values(RefusedFile{"plain text, not scrambled", "Bob\r\nMale\r\nJune\r\n15\r\n1980\r\n5\r\n",
+                                "Line 2 is not a valid sex."},
+                    RefusedFile{"six empty lines", "\r\n\r\n\r\n\r\n\r\n\r\n", "Line 2 is not a valid sex."},
+                    RefusedFile{"scrambled twice",
+                                FileOf({ScrambleText("Bob"), ScrambleText("Male"), ScrambleText("June"),
+                                        ScrambleText("15"), ScrambleText("1980"), ScrambleText("5")}),
+                                "Line 2 is not a valid sex."},
+                    Refused("every line wrong, the first is named", {"", "M", "Jun", "0", "80", "9"},
+                            "Line 2 is not a valid sex.")));
+
+INSTANTIATE_TEST_SUITE_P(
+    WrongSex, RefusedFiles,
+    testing::Values(Refused("lower case", {"Bob", "male", "June", "15", "1980", "5"},
+                            "Line 2 is not a valid sex."),
+                    Refused("trailing space", {"Bob", "Female ", "June", "15", "1980", "5"},
+                            "Line 2 is not a valid sex."),
+                    Refused("letter", {"Bob", "F", "June", "15", "1980", "5"}, "Line 2 is not a valid sex."),
+                    Refused("empty", {"Bob", "", "June", "15", "1980", "5"}, "Line 2 is not a valid sex.")));
+
+INSTANTIATE_TEST_SUITE_P(
+    WrongMonth, RefusedFiles,
     testing::Values(
         Refused("lower case", {"Bob", "Male", "june", "15", "1980", "5"}, "Line 3 is not a valid month."),
         Refused("abbreviated", {"Bob", "Male", "Jun", "15", "1980", "5"}, "Line 3 is not a valid month."),
         Refused("number", {"Bob", "Male", "6", "15", "1980", "5"}, "Line 3 is not a valid month."),
         Refused("empty", {"Bob", "Male", "", "15", "1980", "5"}, "Line 3 is not a valid month.")));
 
-INSTANTIATE_TEST_SUITE_P(WrongDay, RefusedFiles,
-    testing::Values(Refused("zero", {"Bob", "Male", "June", "0", "1980", "5"}, "Line 4 is not a valid day."),
+INSTANTIATE_TEST_SUITE_P(
+    WrongDay, RefusedFiles,
+    testing::Values(
+        Refused("zero", {"Bob", "Male", "June", "0", "1980", "5"}, "Line 4 is not a valid day."),
         Refused("leading zero", {"Bob", "Male", "June", "05", "1980", "5"}, "Line 4 is not a valid day."),
         Refused("32", {"Bob", "Male", "June", "32", "1980", "5"}, "Line 4 is not a valid day."),
         Refused("three digits", {"Bob", "Male", "June", "100", "1980", "5"}, "Line 4 is not a valid day."),
@@ -244,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(WrongDay, RefusedFiles,
         Refused("letters", {"Bob", "Male", "June", "1a", "1980", "5"}, "Line 4 is not a valid day."),
         Refused("empty", {"Bob", "Male", "June", "", "1980", "5"}, "Line 4 is not a valid day.")));
 
-INSTANTIATE_TEST_SUITE_P(WrongYear, RefusedFiles,
+INSTANTIATE_TEST_SUITE_P(
+    WrongYear, RefusedFiles,
     testing::Values(
         Refused("three digits", {"Bob", "Male", "June", "15", "198", "5"}, "Line 5 is not a valid year."),
         Refused("five digits", {"Bob", "Male", "June", "15", "19800", "5"}, "Line 5 is not a valid year."),
@@ -253,15 +263,16 @@ INSTANTIATE_TEST_SUITE_P(WrongYear, RefusedFiles,
         Refused("trailing space", {"Bob", "Male", "June", "15", "1980 ", "5"}, "Line 5 is not a valid year."),
         Refused("empty", {"Bob", "Male", "June", "15", "", "5"}, "Line 5 is not a valid year.")));
 
-INSTANTIATE_TEST_SUITE_P(WrongCompassIndex, RefusedFiles,
+INSTANTIATE_TEST_SUITE_P(
+    WrongCompassIndex, RefusedFiles,
     testing::Values(
         Refused("8", {"Bob", "Male", "June", "15", "1980", "8"}, "Line 6 is not a valid compass index."),
-        Refused(
-            "negative", {"Bob", "Male", "June", "15", "1980", "-1"}, "Line 6 is not a valid compass index."),
+        Refused("negative", {"Bob", "Male", "June", "15", "1980", "-1"},
+                "Line 6 is not a valid compass index."),
         Refused("leading zero", {"Bob", "Male", "June", "15", "1980", "07"},
-            "Line 6 is not a valid compass index."),
+                "Line 6 is not a valid compass index."),
         Refused("trailing space", {"Bob", "Male", "June", "15", "1980", "1 "},
-            "Line 6 is not a valid compass index."),
+                "Line 6 is not a valid compass index."),
         Refused("letter", {"Bob", "Male", "June", "15", "1980", "a"}, "Line 6 is not a valid compass index."),
         Refused("empty", {"Bob", "Male", "June", "15", "1980", ""}, "Line 6 is not a valid compass index.")));
 
@@ -297,15 +308,17 @@ TEST_P(StoredNames, AreWhatReadingTheWrittenFileGivesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(NameAsStored, StoredNames,
-    testing::Values(NameCase {"plain ASCII", "Ann Smith", "Ann Smith", false},
-        NameCase {"empty", "", "", false}, NameCase {"e acute, above 170", "\u00E9", "", true},
-        NameCase {"accent inside a name", "Ren\u00E9e", "Rene", true},
-        NameCase {"Chinese", "\u5F20\u4F1F", "", true},
-        NameCase {"Chinese after Latin", "Zhang \u4F1F", "Zhang ", true},
-        NameCase {"byte 170 is the last kept", "\u00AA", "\u00AA", false},
-        NameCase {"byte 171 is the first dropped", "\u00AB", "", true},
-        NameCase {"Windows-1252 punctuation", "\u20AC \u2019 \u0152", "\u20AC \u2019 \u0152", false},
-        NameCase {"invalid UTF-8", "Ann\xFF", "Ann", true}));
+                         testing::Values(NameCase{"plain ASCII", "Ann Smith", "Ann Smith", false},
+                                         NameCase{"empty", "", "", false},
+                                         NameCase{"e acute, above 170", "\u00E9", "", true},
+                                         NameCase{"accent inside a name", "Ren\u00E9e", "Rene", true},
+                                         NameCase{"Chinese", "\u5F20\u4F1F", "", true},
+                                         NameCase{"Chinese after Latin", "Zhang \u4F1F", "Zhang ", true},
+                                         NameCase{"byte 170 is the last kept", "\u00AA", "\u00AA", false},
+                                         NameCase{"byte 171 is the first dropped", "\u00AB", "", true},
+                                         NameCase{"Windows-1252 punctuation", "\u20AC \u2019 \u0152",
+                                                  "\u20AC \u2019 \u0152", false},
+                                         NameCase{"invalid UTF-8", "Ann\xFF", "Ann", true}));
 
-} // namespace
-} // namespace eh
+}  // namespace
+}  // namespace eh

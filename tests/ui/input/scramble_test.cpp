@@ -45,10 +45,11 @@ TEST_P(ScrambleExamples, UnscrambleGivesThePlainTextBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownTexts, ScrambleExamples,
-    testing::Values(ScrambleExample {"Male", Bytes({0xA2, 0xB6, 0xC1, 0xBA})},
-        ScrambleExample {"1969", Bytes({0x86, 0x8E, 0x8B, 0x8E})},
-        ScrambleExample {"January", Bytes({0x9F, 0xB6, 0xC3, 0xCA, 0xB6, 0xC7, 0xCE})},
-        ScrambleExample {"0", Bytes({0x85})}, ScrambleExample {"", ""}));
+                         testing::Values(ScrambleExample{"Male", Bytes({0xA2, 0xB6, 0xC1, 0xBA})},
+                                         ScrambleExample{"1969", Bytes({0x86, 0x8E, 0x8B, 0x8E})},
+                                         ScrambleExample{"January",
+                                                         Bytes({0x9F, 0xB6, 0xC3, 0xCA, 0xB6, 0xC7, 0xCE})},
+                                         ScrambleExample{"0", Bytes({0x85})}, ScrambleExample{"", ""}));
 
 TEST(Scramble, MapsBytesZeroToOneHundredSeventyOntoEightyFiveToTwoFiftyFive)
 {
@@ -72,5 +73,5 @@ TEST(Unscramble, LeavesOutBytesBelowEightyFiveAndKeepsTheRestInOrder)
     EXPECT_EQ(UnscrambleText(Bytes({0x54, 0x55, '\r', 0xFF, '\n', 0xA2})), Bytes({0x00, 0xAA, 0x4D}));
 }
 
-} // namespace
-} // namespace eh
+}  // namespace
+}  // namespace eh

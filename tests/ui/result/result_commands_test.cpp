@@ -45,7 +45,8 @@ private Q_SLOTS:
         QTest::newRow("Help > Check for Software Update")
             << QStringLiteral("result:mnuUpdate")
             << page("http://program.test.example/download-zephyr-free-eight-house-feng-shui.html");
-        QTest::newRow("Donate") << QStringLiteral("result:mnuDonate") << page("http://help.test.example/donate.html");
+        QTest::newRow("Donate") << QStringLiteral("result:mnuDonate")
+                                << page("http://help.test.example/donate.html");
     }
 
     void everyLink_opensItsPageOncePerClick()
@@ -96,19 +97,21 @@ private Q_SLOTS:
         QStringList top;
         for (QAction *action : h.result().menuBar()->actions())
             top << action->text();
-        QCOMPARE(top, QStringList({QStringLiteral("&File"), QStringLiteral("&Help"), QStringLiteral("&Donate")}));
+        QCOMPARE(top,
+                 QStringList({QStringLiteral("&File"), QStringLiteral("&Help"), QStringLiteral("&Donate")}));
         const auto items = [](QMenu *menu) {
             QStringList texts;
             for (QAction *action : menu->actions())
                 texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
             return texts;
         };
-        QCOMPARE(items(h.result().mnuFile), QStringList({QStringLiteral("&Save"), QStringLiteral("&Back"),
-                                                         QStringLiteral("-"), QStringLiteral("E&xit")}));
+        QCOMPARE(items(h.result().mnuFile),
+                 QStringList({QStringLiteral("&Save"), QStringLiteral("&Back"), QStringLiteral("-"),
+                              QStringLiteral("E&xit")}));
         QCOMPARE(items(h.result().mnuHelp),
-                 QStringList({QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"), QStringLiteral("-"),
-                              QStringLiteral("Check for Software &Update"), QStringLiteral("-"),
-                              QStringLiteral("&About Software")}));
+                 QStringList({QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
+                              QStringLiteral("-"), QStringLiteral("Check for Software &Update"),
+                              QStringLiteral("-"), QStringLiteral("&About Software")}));
     }
 
     void aboutBox_isModalOverTheResultWindowUntilClosed()

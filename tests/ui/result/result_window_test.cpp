@@ -71,7 +71,8 @@ private Q_SLOTS:
         QCOMPARE(w.imgTrigram2->source(), QStringLiteral(":/pictures/trigrams/chen.svg"));
         QCOMPARE(w.imgColour->source(), QStringLiteral(":/pictures/colours/green.svg"));
         QCOMPARE(w.imgElement->source(), QStringLiteral(":/pictures/elements/wood.svg"));
-        for (SvgPicture *picture : {w.imgTrigram, w.imgTrigram2, w.imgColour, w.imgElement, w.imgTrigram_House})
+        for (SvgPicture *picture :
+             {w.imgTrigram, w.imgTrigram2, w.imgColour, w.imgElement, w.imgTrigram_House})
             QVERIFY2(picture->hasPicture(), qPrintable(picture->objectName()));
 
         const QStringList personal{QStringLiteral("South"),      QStringLiteral("North"),
@@ -81,8 +82,8 @@ private Q_SLOTS:
         for (int aspect = 0; aspect < 8; ++aspect)
             QCOMPARE(w.lblDirection[9 + aspect]->text(), personal[aspect]);
         // Grid cells: 0 NW, 1 N, 2 NE, 3 W, 4 E, 5 SW, 6 S, 7 SE, 8 centre.
-        const std::array<QColor, 9> personalGrid{Qt::white, kGreen,    Qt::white, Qt::white, kYellow,
-                                                 Qt::white, kCyan,     kMagenta,  Qt::white};
+        const std::array<QColor, 9> personalGrid{Qt::white, kGreen, Qt::white, Qt::white, kYellow,
+                                                 Qt::white, kCyan,  kMagenta,  Qt::white};
         for (int cell = 0; cell < 9; ++cell)
             QCOMPARE(backgroundOf(w.lblDirection[cell]), personalGrid[cell]);
 
@@ -100,8 +101,8 @@ private Q_SLOTS:
                                 QStringLiteral("South West"), QStringLiteral("North West")};
         for (int aspect = 0; aspect < 8; ++aspect)
             QCOMPARE(w.lblResult_House[5 + aspect]->text(), house[aspect]);
-        const std::array<QColor, 9> houseGrid{Qt::white, kMagenta,  Qt::white, Qt::white, kCyan,
-                                              Qt::white, kYellow,   kGreen,    Qt::white};
+        const std::array<QColor, 9> houseGrid{Qt::white, kMagenta, Qt::white, Qt::white, kCyan,
+                                              Qt::white, kYellow,  kGreen,    Qt::white};
         for (int cell = 0; cell < 9; ++cell)
             QCOMPARE(backgroundOf(w.lblDirection_House[cell]), houseGrid[cell]);
         QCOMPARE(w.lblDirection_House[8]->text(), QStringLiteral("Li"));
@@ -154,7 +155,8 @@ private Q_SLOTS:
                     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                              qPrintable(label->objectName()));
                 } else {
-                    QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->objectName()));
+                    QVERIFY2(label->sizeHint().width() <= label->width() + 1,
+                             qPrintable(label->objectName()));
                 }
             }
         }
