@@ -32,8 +32,8 @@ struct FileCloser {
 
 int RunBatchCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array<OptionSpec, 1> specs{{{"help", 'h', ArgumentKind::None}}};
-    const OptionsResult parsed = ParseOptions(arguments, specs);
+    constexpr std::array<OptionDefinition, 1> definitions{{{"help", 'h', ArgumentKind::None}}};
+    const OptionsResult parsed = ParseOptions(arguments, definitions);
     if (!parsed.options)
         return UsageError(parsed.error);
     if (parsed.options->has("help"))

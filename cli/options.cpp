@@ -12,22 +12,22 @@ std::string Quoted(std::string_view text)
 }
 
 struct LongMatch {
-    const OptionSpec *spec = nullptr;
+    const OptionDefinition *definition = nullptr;
     std::string error;
 };
 
-LongMatch FindLong(std::string_view name, std::span<const OptionSpec> specs)
+LongMatch FindLong(std::string_view name, std::span<const OptionDefinition> definitions)
 {
-    const auto exact = std::ranges::find(specs, name, &OptionSpec::name);
-    if (exact != specs.end())
+    const auto exact = std::ranges::find(definitions, name, &OptionDefinition::name);
+    if (exact != definitions.end())
         return {&*exact, {}};
-    const OptionSpec *found = nullptr;
-    for (const OptionSpec &spec : specs) {
-        if (!spec.name.starts_with(name))
+    const OptionDefinition *found = nullptr;
+    for (const OptionDefinition &definition : definitions) {
+        if (!definition.name.starts_with(name))
             continue;
         if (found)
             return {nullptr, "option " + Quoted("--" + std::string(name)) + " is ambiguous"};
-        found = &spec;
+        found = &definition;
     }
     if (!found)
         return {nullptr, "unrecognized option " + Quoted("--" + std::string(name))};
@@ -50,7 +50,7 @@ std::optional<std::string_view> ParsedOptions::value(std::string_view name) cons
     return std::nullopt;
 }
 
-OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::span<const OptionSpec> specs)
+OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::span<const OptionDefinition> definitions)
 {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -70,23 +70,23 @@ OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::spa
             const std::string_view body = argument.substr(2);
             const std::size_t equals = body.find('=');
             const std::string_view name = body.substr(0, equals);
-            const LongMatch match = FindLong(name, specs);
-            if (!match.spec)
+            const LongMatch match = FindLong(name, definitions);
+            if (!match.definition)
                 return {std::nullopt, match.error};
-            const OptionSpec &spec = *match.spec;
+            const OptionDefinition &definition = *match.definition;
             std::optional<std::string_view> value;
             if (equals != std::string_view::npos) {
-                if (spec.argument == ArgumentKind::None)
+                if (definition.argument == ArgumentKind::None)
                     return {std::nullopt,
-                            "option " + Quoted("--" + std::string(spec.name)) + " doesn't allow an argument"};
+                            "option " + Quoted("--" + std::string(definition.name)) + " doesn't allow an argument"};
                 value = body.substr(equals + 1);
-            } else if (spec.argument == ArgumentKind::Required) {
+            } else if (definition.argument == ArgumentKind::Required) {
                 if (i + 1 == arguments.size())
                     return {std::nullopt,
-                            "option " + Quoted("--" + std::string(spec.name)) + " requires an argument"};
+                            "option " + Quoted("--" + std::string(definition.name)) + " requires an argument"};
                 value = arguments[++i];
             }
-            parsed.given.push_back({spec.name, value});
+            parsed.given.push_back({definition.name, value});
             continue;
         }
 
@@ -94,22 +94,22 @@ OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::spa
         // cluster, taking the rest of it or the next argument.
         for (std::size_t at = 1; at < argument.size(); ++at) {
             const char letter = argument[at];
-            const auto spec = std::ranges::find(specs, letter, &OptionSpec::shortName);
-            if (letter == 0 || spec == specs.end())
+            const auto definition = std::ranges::find(definitions, letter, &OptionDefinition::shortName);
+            if (letter == 0 || definition == definitions.end())
                 return {std::nullopt, "invalid option -- " + Quoted(std::string(1, letter))};
-            if (spec->argument == ArgumentKind::None) {
-                parsed.given.push_back({spec->name, std::nullopt});
+            if (definition->argument == ArgumentKind::None) {
+                parsed.given.push_back({definition->name, std::nullopt});
                 continue;
             }
             std::optional<std::string_view> value;
             if (at + 1 < argument.size())
                 value = argument.substr(at + 1);
-            else if (spec->argument == ArgumentKind::Required) {
+            else if (definition->argument == ArgumentKind::Required) {
                 if (i + 1 == arguments.size())
                     return {std::nullopt, "option requires an argument -- " + Quoted(std::string(1, letter))};
                 value = arguments[++i];
             }
-            parsed.given.push_back({spec->name, value});
+            parsed.given.push_back({definition->name, value});
             break;
         }
     }

@@ -10,7 +10,7 @@ namespace eh::cli {
 
 enum class ArgumentKind { None, Required, Optional };
 
-struct OptionSpec {
+struct OptionDefinition {
     std::string_view name;  // long name, without the leading "--"
     char shortName = 0;  // 0 when the option has no short form
     ArgumentKind argument = ArgumentKind::None;
@@ -39,6 +39,6 @@ struct OptionsResult {
     std::string error;  // why the command line is unusable
 };
 
-OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::span<const OptionSpec> specs);
+OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::span<const OptionDefinition> definitions);
 
 }  // namespace eh::cli

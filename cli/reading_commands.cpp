@@ -19,15 +19,15 @@ namespace eh::cli {
 
 namespace {
 
-constexpr OptionSpec kName{"name", 0, ArgumentKind::Required};
-constexpr OptionSpec kSex{"sex", 0, ArgumentKind::Required};
-constexpr OptionSpec kBorn{"born", 0, ArgumentKind::Required};
-constexpr OptionSpec kFacing{"facing", 0, ArgumentKind::Required};
-constexpr OptionSpec kJson{"json", 0, ArgumentKind::None};
-constexpr OptionSpec kColor{"color", 0, ArgumentKind::Optional};
-constexpr OptionSpec kOutput{"output", 'o', ArgumentKind::Required};
-constexpr OptionSpec kLossy{"lossy", 0, ArgumentKind::None};
-constexpr OptionSpec kHelp{"help", 'h', ArgumentKind::None};
+constexpr OptionDefinition kName{"name", 0, ArgumentKind::Required};
+constexpr OptionDefinition kSex{"sex", 0, ArgumentKind::Required};
+constexpr OptionDefinition kBorn{"born", 0, ArgumentKind::Required};
+constexpr OptionDefinition kFacing{"facing", 0, ArgumentKind::Required};
+constexpr OptionDefinition kJson{"json", 0, ArgumentKind::None};
+constexpr OptionDefinition kColor{"color", 0, ArgumentKind::Optional};
+constexpr OptionDefinition kOutput{"output", 'o', ArgumentKind::Required};
+constexpr OptionDefinition kLossy{"lossy", 0, ArgumentKind::None};
+constexpr OptionDefinition kHelp{"help", 'h', ArgumentKind::None};
 
 constexpr std::array kRequestOptions{kName, kSex, kBorn, kFacing};
 
@@ -44,9 +44,9 @@ struct CommandLine {
     std::optional<int> done;
 };
 
-CommandLine Parse(std::span<const std::string_view> arguments, std::span<const OptionSpec> specs)
+CommandLine Parse(std::span<const std::string_view> arguments, std::span<const OptionDefinition> definitions)
 {
-    OptionsResult parsed = ParseOptions(arguments, specs);
+    OptionsResult parsed = ParseOptions(arguments, definitions);
     if (!parsed.options)
         return {{}, UsageError(parsed.error)};
     if (parsed.options->has("help"))
@@ -82,9 +82,9 @@ std::optional<int> ReadPresentation(const ParsedOptions &options, Presentation &
 // The Reading from the four request options, or the exit status on failure.
 std::optional<int> ReadRequest(const ParsedOptions &options, Reading &reading)
 {
-    for (const OptionSpec &spec : kRequestOptions) {
-        if (!options.has(spec.name))
-            return UsageError("missing option '--" + std::string(spec.name) + "'");
+    for (const OptionDefinition &definition : kRequestOptions) {
+        if (!options.has(definition.name))
+            return UsageError("missing option '--" + std::string(definition.name) + "'");
     }
     const RequestText text{*options.value("name"), *options.value("sex"), *options.value("born"),
                            *options.value("facing")};
@@ -107,8 +107,8 @@ int Show(const Reading &reading, const Presentation &presentation)
 
 int RunReadingCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array specs{kName, kSex, kBorn, kFacing, kJson, kColor, kHelp};
-    const CommandLine line = Parse(arguments, specs);
+    constexpr std::array definitions{kName, kSex, kBorn, kFacing, kJson, kColor, kHelp};
+    const CommandLine line = Parse(arguments, definitions);
     if (line.done)
         return *line.done;
     Presentation presentation;
@@ -124,8 +124,8 @@ int RunReadingCommand(std::span<const std::string_view> arguments)
 
 int RunOpenCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array specs{kJson, kColor, kHelp};
-    const CommandLine line = Parse(arguments, specs);
+    constexpr std::array definitions{kJson, kColor, kHelp};
+    const CommandLine line = Parse(arguments, definitions);
     if (line.done)
         return *line.done;
     Presentation presentation;
@@ -145,8 +145,8 @@ int RunOpenCommand(std::span<const std::string_view> arguments)
 
 int RunSaveCommand(std::span<const std::string_view> arguments)
 {
-    constexpr std::array specs{kName, kSex, kBorn, kFacing, kOutput, kLossy, kHelp};
-    const CommandLine line = Parse(arguments, specs);
+    constexpr std::array definitions{kName, kSex, kBorn, kFacing, kOutput, kLossy, kHelp};
+    const CommandLine line = Parse(arguments, definitions);
     if (line.done)
         return *line.done;
     if (const auto status = CheckOperands(line.options, 0, {}))

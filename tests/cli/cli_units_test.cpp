@@ -201,12 +201,12 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
 
 TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
 {
-    constexpr std::array<OptionSpec, 3> specs{{{"name", 0, ArgumentKind::Required},
+    constexpr std::array<OptionDefinition, 3> definitions{{{"name", 0, ArgumentKind::Required},
                                                {"output", 'o', ArgumentKind::Required},
                                                {"color", 0, ArgumentKind::Optional}}};
     const std::array<std::string_view, 9> arguments{"first",   "--name=Ann", "--na",   "Bo", "-ofile.eih",
                                                     "--color", "--",         "--name", "-o"};
-    const OptionsResult parsed = ParseOptions(arguments, specs);
+    const OptionsResult parsed = ParseOptions(arguments, definitions);
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->value("name"), "Bo");  // the last one counts
     EXPECT_EQ(parsed.options->value("output"), "file.eih");
@@ -217,11 +217,11 @@ TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
 
 TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
 {
-    constexpr std::array<OptionSpec, 3> specs{{{"json", 0, ArgumentKind::None},
+    constexpr std::array<OptionDefinition, 3> definitions{{{"json", 0, ArgumentKind::None},
                                                {"jsonl", 0, ArgumentKind::None},
                                                {"name", 0, ArgumentKind::Required}}};
     const auto error
-        = [&](std::vector<std::string_view> arguments) { return ParseOptions(arguments, specs).error; };
+        = [&](std::vector<std::string_view> arguments) { return ParseOptions(arguments, definitions).error; };
     EXPECT_EQ(error({"--bogus"}), "unrecognized option '--bogus'");
     EXPECT_EQ(error({"--js"}), "option '--js' is ambiguous");
     EXPECT_EQ(error({"--name"}), "option '--name' requires an argument");
