@@ -10,9 +10,8 @@ namespace eh::cli {
 
 std::optional<std::string> SaveReading(const std::string &path, const Reading &reading)
 {
-    Reading stored = reading;
-    stored.name = NameAsStored(reading.name).name;
-    const std::string bytes = SerializeReading(stored);
+    // The writer leaves out the same letters that NameAsStored does.
+    const std::string bytes = SerializeReading(reading);
     const auto failure = writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(path)),
                                              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (failure)

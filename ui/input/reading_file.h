@@ -35,7 +35,8 @@ struct StoredName {
 };
 StoredName NameAsStored(std::string_view name);
 
-// The bytes of a reading file for the Reading's six fields.
+// The bytes of a reading file for the Reading's six fields; the name goes
+// in as NameAsStored gives it.
 std::string SerializeReading(const Reading &reading);
 
 // The result of reading a file: the Reading's six fields (Kua number left at

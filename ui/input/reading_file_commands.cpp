@@ -44,9 +44,9 @@ void Program::saveReading()
     if (!path)
         return;
 
-    Reading toStore = reading_;
-    toStore.name = stored.name;
-    if (const std::optional<QString> failure = writeFileAtomically(*path, bytes(SerializeReading(toStore)))) {
+    // The writer leaves out the same letters that NameAsStored does.
+    if (const std::optional<QString> failure
+        = writeFileAtomically(*path, bytes(SerializeReading(reading_)))) {
         services_.showMessage(parent,
                               {kTitle, QStringLiteral("The reading was not saved.\n") + *failure,
                                MessageIcon::Critical, MessageButtons::Ok});
