@@ -5,17 +5,12 @@
 
 namespace eh {
 
-constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
-
 namespace {
 constexpr std::string_view kBadDate = "Please Enter Correct Date Or Month!";
 constexpr std::string_view kBadDateSpaced = "Please Enter Correct Date Or Month !";
 }  // namespace
 
-std::optional<std::string_view> CheckBirthDate(int day, int month, int year)
+std::optional<std::string_view> checkBirthDate(int day, int month, int year)
 {
     // The input window's lists only offer days 1-31 and months 1-12; a value
     // outside them is no date either and gets the first message.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -9,8 +8,6 @@ namespace eh {
 inline constexpr int kFirstListedYear = 1900;
 inline constexpr int kLastListedYear = 2050;
 inline constexpr int kDaysListed = 31;
-
-extern const std::array<std::string_view, 12> kMonthNames;
 
 // Gregorian leap year.
 constexpr bool isLeapYear(int year)
@@ -21,6 +18,6 @@ constexpr bool isLeapYear(int year)
 // The input window's date checks for a day (1-31), a month (1-12) and a
 // year. Returns the message to show for a date that does not exist, or
 // nothing when the date is fine.
-std::optional<std::string_view> CheckBirthDate(int day, int month, int year);
+std::optional<std::string_view> checkBirthDate(int day, int month, int year);
 
 }  // namespace eh

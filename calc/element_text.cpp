@@ -4,23 +4,23 @@
 #include "element_text.h"
 
 #include <array>
-#include <utility>
+#include <string>
 
 namespace eh {
 
 namespace {
 
 struct ElementText {
-    std::string_view element;
+    Element element;
     std::string_view character;
     std::string_view first;
     std::string_view second;
 };
 
-// Table order "Water", "Earth", "Metal", "Wood", "Fire". Note: Water's second
+// Table order of the Element values. Note: Water's second
 // sentence has no full stop; Metal's ends in a full stop and four spaces.
 constexpr std::array<ElementText, 5> kElementTexts{{
-    {"Water",
+    {Element::Water,
      "You will flow like water. You have a flexible and adjusting nature. You may seem stable but in "
      "reality "
      "you are restless. You will make a good leader, as you are confident and clear about your decisions. "
@@ -28,25 +28,25 @@ constexpr std::array<ElementText, 5> kElementTexts{{
      "have a magnetic personality.",
      "Element Water is compatible with elements Tree and Metal.",
      "Element Water is not compatible with elements Fire and Soil"},
-    {"Earth",
+    {Element::Earth,
      "You are grounded and have strong roots that spread throughout the soil. You are very loyal and "
      "dependable. At the same time you can be stubborn and stick to your decisions. You can be the best "
      "friend "
      "or the worst enemy.",
      "Element Earth is compatible with elements Fire and Metal.",
      "Element Earth is not compatible with elements Wood and Water."},
-    {"Metal",
+    {Element::Metal,
      "You are a deep thinker and believe in discovering things for yourself. You are disciplined and "
      "methodical by nature. You believe more in quality than quantity.",
      "Element Metal is compatible with elements Water and Soil.",
      "Element Metal is not compatible with elements Fire and Wood.    "},
-    {"Wood",
+    {Element::Wood,
      "You are committed to your work and always fulfill your commitments. You are always young at heart "
      "and "
      "aim to reach the top and spread out.",
      "Element Wood is compatible with elements Water and Fire.",
      "Element Wood is not compatible with elements Metal and Soil."},
-    {"Fire",
+    {Element::Fire,
      "You have a lot of passion and fire burning inside you. You have an attractive personality and are "
      "always "
      "enthusiastic about doing things. You need to be surrounded by people and hate loneliness.",
@@ -56,28 +56,35 @@ constexpr std::array<ElementText, 5> kElementTexts{{
 
 constexpr std::string_view kJoin = "\r\n\r\n";
 
-}  // namespace
-
-std::optional<std::string> ElementTextFor(std::string_view element)
+std::string joined(const ElementText &entry)
 {
-    for (const ElementText &entry : kElementTexts) {
-        if (entry.element == element) {
-            std::string text;
-            text.reserve(entry.character.size() + entry.first.size() + entry.second.size()
-                         + 2 * kJoin.size());
-            text.append(entry.character).append(kJoin).append(entry.first).append(kJoin).append(entry.second);
-            return text;
-        }
-    }
-    return std::nullopt;
+    std::string text;
+    text.append(entry.character).append(kJoin).append(entry.first).append(kJoin).append(entry.second);
+    return text;
 }
 
-void ElementDescription(ResultPage &page)
+constexpr bool tableInElementOrder()
 {
-    // At most one write; an element caption matching no entry (exact,
-    // case-sensitive, untrimmed) leaves lblElementDesc as it stands.
-    if (auto text = ElementTextFor(page.lblFengShuiElement.caption))
-        page.lblElementDesc.caption = std::move(*text);
+    for (std::size_t i = 0; i < kElementTexts.size(); ++i) {
+        if (indexOf(kElementTexts[i].element) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(tableInElementOrder());
+
+}  // namespace
+
+std::string_view elementText(Element element)
+{
+    // Joined once per element, so that a reading can keep a view of it.
+    static const std::array<std::string, 5> texts = [] {
+        std::array<std::string, 5> result;
+        for (std::size_t i = 0; i < result.size(); ++i)
+            result[i] = joined(kElementTexts[i]);
+        return result;
+    }();
+    return texts[indexOf(element)];
 }
 
 }  // namespace eh

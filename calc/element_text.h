@@ -1,16 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "result_page.h"
+#include "names.h"
 
 namespace eh {
 
-// The description for an element name (exact match), nothing otherwise.
-std::optional<std::string> ElementTextFor(std::string_view element);
-
-void ElementDescription(ResultPage &page);
+// The character text of an element: three paragraphs separated by CR LF CR LF.
+std::string_view elementText(Element element);
 
 }  // namespace eh

@@ -1,35 +1,31 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string_view>
 
-#include "result_page.h"
+#include "names.h"
 
 namespace eh {
 
 struct House {
     std::string_view compassRange;
-    std::string_view facing;
-    std::string_view sitting;
-    std::string_view trigram;
-    std::int16_t kua;
+    Direction facing;
+    Direction sitting;
+    Trigram trigram;
+    int kua;
 };
 
 inline constexpr int kCompassCount = 8;
 
 // Indexed by the compass index; the ranges are the input window's list.
 extern const std::array<House, kCompassCount> kHouses;
-// Trigram order of the compatibility table's rows and columns.
-extern const std::array<std::string_view, 8> kTrigramOrder;
 
-std::optional<House> HouseFor(std::int16_t compassIndex);
-// "F1".."H4" for two trigram names, nothing if either is unknown.
-std::optional<std::string_view> TrigramCompatibility(std::string_view person, std::string_view house);
-// "Excellent", "Very Good", ... for a code, empty for an unknown code.
-std::string_view RatingFor(std::string_view code);
+// Compatibility codes of two trigrams: F1 is the best, H4 the worst.
+enum class Compatibility { F1, F2, F3, F4, H1, H2, H3, H4 };
 
-void HouseReading(ResultPage &page, std::int16_t compassIndex);
+// The house of a compass index 0 to 7.
+const House &houseFor(int compassIndex);
+Compatibility compatibility(Trigram person, Trigram house);
+Rating ratingFor(Compatibility code);
 
 }  // namespace eh

@@ -1,9 +1,7 @@
-// Reading pictures. The picture lists name the resource files of
-// the pictures, relative to the pictures folder:
-//   trigrams/<key in lower case>.svg
-//   colours/<key in lower case, space as hyphen>.svg
-//   elements/<key in lower case>.svg
-
+// The pictures of trigrams, colours and elements:
+//   trigrams/<name in lower case>.svg
+//   colours/<name in lower case, space as hyphen>.svg
+//   elements/<name in lower case>.svg
 #include "pictures.h"
 
 #include <array>
@@ -12,64 +10,34 @@ namespace eh {
 
 namespace {
 
-constexpr std::array<PictureEntry, 8> kTrigramPictures{{
-    {"Chen", "trigrams/chen.svg"},
-    {"Chien", "trigrams/chien.svg"},
-    {"Kan", "trigrams/kan.svg"},
-    {"Ken", "trigrams/ken.svg"},
-    {"Kun", "trigrams/kun.svg"},
-    {"Li", "trigrams/li.svg"},
-    {"Sun", "trigrams/sun.svg"},
-    {"Tui", "trigrams/tui.svg"},
-}};
+constexpr std::array<std::string_view, kTrigramCount> kTrigramPictures{
+    "trigrams/kan.svg",   "trigrams/kun.svg", "trigrams/chen.svg", "trigrams/sun.svg",
+    "trigrams/chien.svg", "trigrams/tui.svg", "trigrams/ken.svg",  "trigrams/li.svg"};
 
-constexpr std::array<PictureEntry, 9> kColourPictures{{
-    {"Black", "colours/black.svg"},
-    {"Blue", "colours/blue.svg"},
-    {"Green", "colours/green.svg"},
-    {"Gray", "colours/gray.svg"},
-    {"Off White", "colours/off-white.svg"},
-    {"Orange", "colours/orange.svg"},
-    {"Purple", "colours/purple.svg"},
-    {"Red", "colours/red.svg"},
-    {"White", "colours/white.svg"},
-}};
+constexpr std::array<std::string_view, 9> kColourPictures{
+    "colours/off-white.svg", "colours/black.svg",  "colours/green.svg",
+    "colours/blue.svg",      "colours/orange.svg", "colours/gray.svg",
+    "colours/red.svg",       "colours/white.svg",  "colours/purple.svg"};
 
-constexpr std::array<PictureEntry, 5> kElementPictures{{
-    {"Earth", "elements/earth.svg"},
-    {"Fire", "elements/fire.svg"},
-    {"Metal", "elements/metal.svg"},
-    {"Water", "elements/water.svg"},
-    {"Wood", "elements/wood.svg"},
-}};
+constexpr std::array<std::string_view, 5> kElementPictures{"elements/water.svg", "elements/earth.svg",
+                                                           "elements/metal.svg", "elements/wood.svg",
+                                                           "elements/fire.svg"};
 
 }  // namespace
 
-constexpr PictureList IMGTrigrams{kTrigramPictures};
-constexpr PictureList IMGColours{kColourPictures};
-constexpr PictureList IMGElements{kElementPictures};
-
-const PictureEntry *FindPicture(PictureList list, std::string_view name)
+std::string_view pictureFile(Trigram trigram)
 {
-    for (const PictureEntry &entry : list) {
-        if (entry.key == name)
-            return &entry;
-    }
-    return nullptr;
+    return kTrigramPictures[indexOf(trigram)];
 }
 
-void ShowProfilePictures(ResultPage &page)
+std::string_view pictureFile(Colour colour)
 {
-    // Each step stands alone: a name without a picture leaves its control as
-    // it was.
-    if (const PictureEntry *element = FindPicture(IMGElements, page.lblFengShuiElement.caption))
-        page.imgElement = element->file;
-    if (const PictureEntry *colour = FindPicture(IMGColours, page.lblFengShuiColour.caption))
-        page.imgColour = colour->file;
-    if (const PictureEntry *trigram = FindPicture(IMGTrigrams, page.lblFengShuiTrigram.caption)) {
-        page.imgTrigram = trigram->file;
-        page.imgTrigram2 = trigram->file;
-    }
+    return kColourPictures[indexOf(colour)];
+}
+
+std::string_view pictureFile(Element element)
+{
+    return kElementPictures[indexOf(element)];
 }
 
 }  // namespace eh

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
-#include "result_page.h"
+#include "names.h"
 
 namespace eh {
 
 struct KuaProfile {
-    std::string_view trigram;
-    std::string_view element;
-    std::string_view colour;
-    std::string_view group;
+    Trigram trigram;
+    Element element;
+    Colour colour;
+    Group group;
+
+    friend constexpr bool operator==(const KuaProfile &, const KuaProfile &) = default;
 };
 
-std::optional<KuaProfile> KuaProfileFor(std::int16_t kua);
-
-void PersonalProfile(ResultPage &page, std::int16_t kua);
+// The profile row of a Kua number 1 to 9.
+KuaProfile kuaProfile(int kua);
 
 }  // namespace eh

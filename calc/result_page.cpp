@@ -1,12 +1,33 @@
 #include "result_page.h"
 
+#include "pictures.h"
+
 namespace eh {
 
 namespace {
+
 constexpr std::array<const char *, 9> kGridCaptions{"NW", "N", "NE", "W", "E", "SW", "S", "SE", ""};
-constexpr std::array<const char *, 8> kMarkerCaptions{"South", "South-West", "West", "North-West",
-                                                      "North", "North-East", "East", "South-East"};
+// The markers around the house grid, each standing for the direction on
+// its side; the caption says which until a reading names it.
+constexpr std::array<Direction, 8> kMarkerDirections{
+    Direction::South, Direction::SouthWest, Direction::West, Direction::NorthWest,
+    Direction::North, Direction::NorthEast, Direction::East, Direction::SouthEast};
+constexpr std::array<Rgb, kGoodAspectCount> kAspectColours{colours::lightCyan, colours::lightGreen,
+                                                           colours::lightMagenta, colours::yellow};
+
+void colourGrid(std::span<LabelState, 9> grid, const GoodCells &cells)
+{
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        grid[cell].background = cells[cell] ? aspectColour(*cells[cell]) : colours::white;
+    grid[8].background = colours::white;
+}
+
 }  // namespace
+
+Rgb aspectColour(Aspect aspect)
+{
+    return indexOf(aspect) < kAspectColours.size() ? kAspectColours[indexOf(aspect)] : colours::white;
+}
 
 ResultPage::ResultPage()
 {
@@ -26,14 +47,62 @@ ResultPage::ResultPage()
         lblResult_House[i].caption = "112.5 - 157.5";
     lblResult_House[13].caption = "FengShui";
 
-    for (std::size_t i = 0; i < kMarkerCaptions.size(); ++i)
-        lblDirection_Facing_Sitting[i].caption = kMarkerCaptions[i];
+    for (std::size_t i = 0; i < kMarkerDirections.size(); ++i)
+        lblDirection_Facing_Sitting[i].caption
+            = directionName(kMarkerDirections[i], DirectionForm::Hyphenated);
 }
 
-void ResultPage::load(const Reading &reading)
+ResultPage renderResultPage(const Reading &reading)
 {
-    lblName.caption = (reading.sex == "Male" ? "Mr. " : "Ms. ") + reading.name;
-    selectedTab = 0;
+    ResultPage page;
+    const ReadingRequest &request = reading.request;
+    const Profile &profile = reading.profile;
+    const HouseReading &house = reading.house;
+
+    page.lblName.caption = (request.sex == Sex::Male ? "Mr. " : "Ms. ") + request.name;
+
+    // Personal trigram.
+    page.lblFengShuiKuaNo.caption = std::to_string(profile.kua);
+    page.lblFengShuiGroup.caption = groupName(profile.group);
+    page.lblFengShuiElement.caption = elementName(profile.element);
+    page.lblFengShuiTrigram.caption = trigramName(profile.trigram);
+    page.lblFengShuiColour.caption = colourName(profile.colour);
+    page.lblElementDesc.caption = profile.elementText;
+    page.imgElement = pictureFile(profile.element);
+    page.imgColour = pictureFile(profile.colour);
+    page.imgTrigram = pictureFile(profile.trigram);
+    page.imgTrigram2 = pictureFile(profile.trigram);
+
+    // Personal directions.
+    for (std::size_t i = 0; i < kAspectCount; ++i)
+        page.lblDirection[9 + i].caption = directionName(profile.directions[i]);
+    colourGrid(std::span<LabelState, 9>(page.lblDirection.data(), 9), profile.goodCells);
+
+    // Compatibility.
+    page.lblResult_House[0].caption = trigramName(house.trigram);
+    page.lblResult_House[1].caption = house.compassRange;
+    page.lblResult_House[2].caption = directionName(house.facing, DirectionForm::Hyphenated);
+    page.lblResult_House[3].caption = directionName(house.sitting, DirectionForm::Hyphenated);
+    page.lblResult_House[4].caption = std::string(ratingCaption(house.rating));
+    page.lblResult_House[13].caption = trigramName(profile.trigram);
+    page.imgTrigram_House = pictureFile(house.trigram);
+
+    // Direction map.
+    for (std::size_t i = 0; i < kAspectCount; ++i)
+        page.lblResult_House[5 + i].caption = directionName(house.directions[i]);
+    page.lblDirection_House[8].caption = trigramName(house.trigram);
+    colourGrid(page.lblDirection_House, house.goodCells);
+    for (std::size_t i = 0; i < kMarkerDirections.size(); ++i) {
+        LabelState &marker = page.lblDirection_Facing_Sitting[i];
+        const Direction direction = kMarkerDirections[i];
+        marker.visible = direction == house.facing || direction == house.sitting;
+        if (direction == house.facing)
+            marker.caption = "Facing Direction";
+        else if (direction == house.sitting)
+            marker.caption = "Sitting Direction";
+    }
+    page.selectedTab = 0;
+    return page;
 }
 
 }  // namespace eh

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "reading.h"
@@ -33,12 +34,10 @@ struct LabelState {
     friend bool operator==(const LabelState &, const LabelState &) = default;
 };
 
-// The variable content of the result window, addressed by the controls'
-// names and indexes. The calculation writes into it and reads its own
-// hand-over values (trigram, element, colour, directions) back from it, so
-// every reading must start from a freshly constructed page, which holds the
-// design-time captions. A picture is the resource file of the picture list
-// entry it shows; empty means no picture.
+// What the result window's controls show for a reading, addressed by the
+// controls' names and indexes: a rendering of the typed reading, never read
+// back for a value. A picture is a resource file relative to the pictures
+// folder; empty means no picture.
 struct ResultPage {
     static constexpr int kTabCount = 4;
     // The captions of the four tabs, in order.
@@ -46,9 +45,6 @@ struct ResultPage {
         "Personal Trigram", "Personal Directions", "Eight House Compatibility", "Eight House Direction Map"};
 
     ResultPage();
-
-    // The window's load step: salutation from the Reading, first tab in front.
-    void load(const Reading &reading);
 
     // Page 1, "Personal Trigram"
     LabelState lblName;
@@ -75,6 +71,14 @@ struct ResultPage {
 
     // Index of the tab whose page (fraResult element) is in front.
     int selectedTab = 0;
+
+    friend bool operator==(const ResultPage &, const ResultPage &) = default;
 };
+
+// The page for a reading, first tab in front.
+ResultPage renderResultPage(const Reading &reading);
+
+// The colour of an auspicious aspect in the direction grids.
+Rgb aspectColour(Aspect aspect);
 
 }  // namespace eh

@@ -8,7 +8,7 @@
 #include "json_line.h"
 #include "messages.h"
 #include "out_buffer.h"
-#include "request.h"
+#include "request_text.h"
 
 namespace eh::cli {
 
@@ -104,7 +104,6 @@ BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
     }
 
     JsonLineWriter writer;
-    Reading reading;
     while (reader.next(record)) {
         if (!record.problem.empty()) {
             ++outcome.refused;
@@ -120,12 +119,13 @@ BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
         const auto fields = record.fields();
         const RequestText request{fields[(*order)[0]], fields[(*order)[1]], fields[(*order)[2]],
                                   fields[(*order)[3]]};
-        if (const auto message = BuildReading(request, reading)) {
+        const Result<ReadingRequest> built = BuildRequest(request);
+        if (!built) {
             ++outcome.refused;
-            RefuseRow(errors, record.line, *message);
+            RefuseRow(errors, record.line, built.error().message);
             continue;
         }
-        writer.append(out.text(), reading);
+        writer.append(out.text(), *built);
         out.flushIfFull();
         ++outcome.written;
     }

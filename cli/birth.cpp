@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "birth_date.h"
-
 namespace eh::cli {
 
 namespace {
@@ -39,11 +37,6 @@ std::optional<std::string> ReadBirthDate(std::string_view text, BirthDate &date)
     if (!ReadNumber(rest, 4, 4, date.year) || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.month)
         || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.day) || !rest.empty())
         return "The birth date \"" + std::string(text) + "\" is not written YYYY-MM-DD";
-    if (date.year < kFirstListedYear || date.year > kLastListedYear)
-        return "The year of birth must be from " + std::to_string(kFirstListedYear) + " to "
-            + std::to_string(kLastListedYear);
-    if (const auto message = CheckBirthDate(date.day, date.month, date.year))
-        return std::string(*message);
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "directions.h"
+#include <array>
+#include <optional>
 
 namespace eh::cli {
 
@@ -13,76 +14,58 @@ constexpr std::size_t kMarkerMargin = 18;  // the longest marker caption and a s
 constexpr std::size_t kGridWidth = 3 * kCellWidth + 4;
 
 struct Highlight {
-    Rgb background;
     std::string_view name;
     std::string_view terminal;  // black text on the colour's nearest terminal background
 };
 
-constexpr std::array<Highlight, 4> kHighlights{{
-    {colours::lightCyan, "light cyan", "\x1b[30;106m"},
-    {colours::lightGreen, "light green", "\x1b[30;102m"},
-    {colours::lightMagenta, "light magenta", "\x1b[30;105m"},
-    {colours::yellow, "yellow", "\x1b[30;103m"},
+// In aspect order: the colours of the four auspicious aspects.
+constexpr std::array<Highlight, kGoodAspectCount> kHighlights{{
+    {"light cyan", "\x1b[30;106m"},
+    {"light green", "\x1b[30;102m"},
+    {"light magenta", "\x1b[30;105m"},
+    {"yellow", "\x1b[30;103m"},
 }};
 constexpr std::string_view kPlain = "\x1b[0m";
 
-const Highlight *HighlightOf(const LabelState &cell)
-{
-    const auto found = std::ranges::find(kHighlights, cell.background, &Highlight::background);
-    return found == kHighlights.end() ? nullptr : &*found;
-}
-
 struct Place {
-    std::size_t column = 1;
     std::size_t row = 1;
+    std::size_t column = 1;
 };
 
-// Where a direction lies on the grid, north at the top, from its name in
-// either written form ("North West", "North-West").
-Place PlaceOf(std::string_view direction)
+// Where a direction lies on the grid, north at the top.
+constexpr Place placeOf(Direction direction)
 {
-    Place place;
-    if (direction.find("North") != std::string_view::npos)
-        place.row = 0;
-    else if (direction.find("South") != std::string_view::npos)
-        place.row = 2;
-    if (direction.find("West") != std::string_view::npos)
-        place.column = 0;
-    else if (direction.find("East") != std::string_view::npos)
-        place.column = 2;
-    return place;
+    constexpr std::array<Place, kDirectionCount> kPlaces{
+        {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}};
+    return kPlaces[indexOf(direction)];
 }
 
-using Matrix = std::array<std::array<const LabelState *, 3>, 3>;
+struct Cell {
+    std::string_view caption;
+    const Highlight *highlight = nullptr;
+};
+using Matrix = std::array<std::array<Cell, 3>, 3>;
 
-// The eight outer cells stand where their names say; cell 8 is the centre.
-Matrix ArrangeCells(std::span<const LabelState, 9> cells)
+Matrix arrangeCells(const GoodCells &cells, std::string_view centre)
 {
     Matrix matrix{};
-    for (std::size_t i = 0; i < kGridCellNames.size(); ++i) {
-        const Place place = PlaceOf(kGridCellNames[i]);
-        matrix[place.row][place.column] = &cells[i];
+    for (const Direction direction : kDirections) {
+        const Place place = placeOf(direction);
+        const std::optional<Aspect> aspect = cells[indexOf(direction)];
+        matrix[place.row][place.column] = {directionName(direction, DirectionForm::Short),
+                                           aspect ? &kHighlights[indexOf(*aspect)] : nullptr};
     }
-    matrix[1][1] = &cells[8];
+    matrix[1][1] = {centre, nullptr};
     return matrix;
 }
 
-// Each marker stands on the side that its design-time caption names; the
-// captions of a fresh page are those names.
-std::array<std::array<std::string_view, 3>, 3> ArrangeMarkers(const std::array<LabelState, 8> &markers)
+std::array<std::array<std::string_view, 3>, 3> arrangeMarkers(const HouseReading &house)
 {
-    static const std::array<Place, 8> places = [] {
-        const ResultPage fresh;
-        std::array<Place, 8> result{};
-        for (std::size_t i = 0; i < result.size(); ++i)
-            result[i] = PlaceOf(fresh.lblDirection_Facing_Sitting[i].caption);
-        return result;
-    }();
     std::array<std::array<std::string_view, 3>, 3> arranged{};
-    for (std::size_t i = 0; i < markers.size(); ++i) {
-        if (markers[i].visible)
-            arranged[places[i].row][places[i].column] = markers[i].caption;
-    }
+    const Place facing = placeOf(house.facing);
+    const Place sitting = placeOf(house.sitting);
+    arranged[facing.row][facing.column] = "Facing Direction";
+    arranged[sitting.row][sitting.column] = "Sitting Direction";
     return arranged;
 }
 
@@ -119,12 +102,12 @@ void EndLine(std::string &out, std::string &line)
 
 }  // namespace
 
-std::string DrawGrid(std::span<const LabelState, 9> cells, bool colour, std::string_view indent,
-                     const std::array<LabelState, 8> *markers)
+std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
+                     const HouseReading *house)
 {
-    const Matrix matrix = ArrangeCells(cells);
-    const auto markerAt
-        = markers ? ArrangeMarkers(*markers) : std::array<std::array<std::string_view, 3>, 3>{};
+    const Matrix matrix = arrangeCells(cells, centre);
+    const bool markers = house != nullptr;
+    const auto markerAt = house ? arrangeMarkers(*house) : std::array<std::array<std::string_view, 3>, 3>{};
 
     std::string border(indent);
     if (markers)
@@ -158,14 +141,13 @@ std::string DrawGrid(std::span<const LabelState, 9> cells, bool colour, std::str
             else if (markers)
                 Pad(line, kMarkerMargin);
             for (std::size_t column = 0; column < 3; ++column) {
-                const LabelState &cell = *matrix[row][column];
-                const Highlight *highlight = HighlightOf(cell);
+                const Cell &cell = matrix[row][column];
+                const Highlight *highlight = cell.highlight;
                 line += '|';
                 if (colour && highlight)
                     line += highlight->terminal;
                 AppendCentred(line,
-                              part == 0 ? std::string_view(cell.caption)
-                                        : (highlight ? highlight->name : std::string_view()),
+                              part == 0 ? cell.caption : (highlight ? highlight->name : std::string_view()),
                               kCellWidth);
                 if (colour && highlight)
                     line += kPlain;

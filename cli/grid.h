@@ -1,21 +1,19 @@
 #pragma once
 
-#include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "result_page.h"
+#include "reading.h"
 
 namespace eh::cli {
 
-// Draws a direction grid as a 3 × 3 table, north at the top: each cell with
-// its caption and, when the cell is highlighted, the name of its colour.
-// With `colour`, highlighted cells also get their colour as the terminal's
-// background. With `markers` (the facing and sitting markers of the house
-// grid), the visible markers are drawn on the side of the grid that each one
-// stands on. Every line starts with `indent`.
-std::string DrawGrid(std::span<const LabelState, 9> cells, bool colour, std::string_view indent,
-                     const std::array<LabelState, 8> *markers = nullptr);
+// Draws a direction grid as a 3 × 3 table, north at the top: each outer cell
+// with its direction and, when the cell carries an auspicious aspect, the
+// name of its colour; the centre shows `centre`. With `colour`, highlighted
+// cells also get their colour as the terminal's background. With `house`, its
+// facing and sitting markers are drawn on their sides of the grid. Every line
+// starts with `indent`.
+std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
+                     const HouseReading *house = nullptr);
 
 }  // namespace eh::cli

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "house.h"
 #include "reading.h"
@@ -13,19 +14,19 @@ namespace eh::cli {
 // nlohmann::json's dump() escapes it.
 void AppendJsonString(std::string &out, std::string_view text);
 
-// JSON lines for many readings at speed. Everything a reading computes
-// depends only on its Kua number and compass index, so that part is computed
-// through the desktop program's road once per pair and kept as text; each
-// line is then the Reading's own fields followed by that text.
+// JSON lines for many readings at speed: the same text as ReadingJson, with
+// the computed keys' values written once per Kua number and compass index
+// and kept.
 class JsonLineWriter {
 public:
-    // Appends the same text as ReadingJson(ComputeReading(reading)).dump(),
-    // and a line feed. `reading` is one that BuildReading accepted.
-    void append(std::string &out, const Reading &reading);
+    // Appends ReadingJson(computeReading(request)).dump() and a line feed.
+    void append(std::string &out, const ReadingRequest &request);
 
 private:
     static constexpr std::size_t kKuaNumbers = 9;
-    std::array<std::string, kKuaNumbers * kCompassCount> computedParts_;
+    // Per Kua number and compass index: the dumped value of each key of
+    // kJsonKeys that comes from the computed part, empty for the others.
+    std::array<std::vector<std::string>, kKuaNumbers * kCompassCount> computedValues_;
 };
 
 }  // namespace eh::cli

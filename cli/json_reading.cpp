@@ -1,10 +1,6 @@
 #include "json_reading.h"
 
-#include <charconv>
-#include <span>
-
-#include "directions.h"
-#include "house.h"
+#include <cstdio>
 
 namespace eh::cli {
 
@@ -12,57 +8,73 @@ namespace {
 
 using nlohmann::ordered_json;
 
-int NumberIn(const std::string &caption)
+std::string yearText(int year)
 {
-    int value = 0;
-    std::from_chars(caption.data(), caption.data() + caption.size(), value);
-    return value;
+    // Four digits, as the file stores it.
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%04d", year);
+    return std::string(text, static_cast<std::size_t>(length));
 }
 
-// The eight aspects in their fixed order, each with the direction its label
-// shows.
-ordered_json Directions(std::span<const LabelState, kAspectCount> labels)
+// The eight aspects in their fixed order, each with its direction.
+ordered_json directionsJson(const DirectionSet &directions)
 {
-    ordered_json directions = ordered_json::object();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        directions[std::string(kAspectNames[i])] = labels[i].caption;
-    return directions;
+    ordered_json json = ordered_json::object();
+    for (const Aspect aspect : kAspects)
+        json[std::string(aspectName(aspect))] = directionName(directions[indexOf(aspect)]);
+    return json;
+}
+
+ordered_json houseJson(const HouseReading &house)
+{
+    ordered_json json = ordered_json::object();
+    json["compass_range"] = house.compassRange;
+    json["facing"] = directionName(house.facing, DirectionForm::Hyphenated);
+    json["sitting"] = directionName(house.sitting, DirectionForm::Hyphenated);
+    json["trigram"] = trigramName(house.trigram);
+    json["kua"] = house.kua;
+    json["rating"] = ratingCaption(house.rating);
+    json["directions"] = directionsJson(house.directions);
+    return json;
 }
 
 }  // namespace
 
-ordered_json ReadingJson(const ComputedReading &computed)
+const std::array<JsonKey, 14> kJsonKeys{{
+    {"name", [](const ReadingRequest &r) -> RequestValue { return std::string_view(r.name); }},
+    {"sex", [](const ReadingRequest &r) -> RequestValue { return sexName(r.sex); }},
+    {"day", [](const ReadingRequest &r) -> RequestValue { return std::to_string(r.born.day); }},
+    {"month", [](const ReadingRequest &r) -> RequestValue { return monthName(r.born.month); }},
+    {"year", [](const ReadingRequest &r) -> RequestValue { return yearText(r.countedYear); }},
+    {"compass_index", [](const ReadingRequest &r) -> RequestValue { return r.compassIndex; }},
+    {"kua", nullptr, [](const Profile &p, const HouseReading &) { return ordered_json(p.kua); }},
+    {"trigram", nullptr,
+     [](const Profile &p, const HouseReading &) { return ordered_json(trigramName(p.trigram)); }},
+    {"element", nullptr,
+     [](const Profile &p, const HouseReading &) { return ordered_json(elementName(p.element)); }},
+    {"colour", nullptr,
+     [](const Profile &p, const HouseReading &) { return ordered_json(colourName(p.colour)); }},
+    {"group", nullptr,
+     [](const Profile &p, const HouseReading &) { return ordered_json(groupName(p.group)); }},
+    {"element_text", nullptr,
+     [](const Profile &p, const HouseReading &) { return ordered_json(p.elementText); }},
+    {"directions", nullptr,
+     [](const Profile &p, const HouseReading &) { return directionsJson(p.directions); }},
+    {"house", nullptr, [](const Profile &, const HouseReading &h) { return houseJson(h); }},
+}};
+
+ordered_json JsonValue(const RequestValue &value)
 {
-    const Reading &reading = computed.reading;
-    const ResultPage &page = computed.page;
-    const auto house = HouseFor(reading.compassIndex);
+    return std::visit([](const auto &v) { return ordered_json(v); }, value);
+}
 
+ordered_json ReadingJson(const Reading &reading)
+{
     ordered_json json = ordered_json::object();
-    json["name"] = reading.name;
-    json["sex"] = reading.sex;
-    json["day"] = reading.day;
-    json["month"] = reading.month;
-    json["year"] = reading.year;
-    json["compass_index"] = reading.compassIndex;
-    json["kua"] = NumberIn(page.lblFengShuiKuaNo.caption);
-    json["trigram"] = page.lblFengShuiTrigram.caption;
-    json["element"] = page.lblFengShuiElement.caption;
-    json["colour"] = page.lblFengShuiColour.caption;
-    json["group"] = page.lblFengShuiGroup.caption;
-    json["element_text"] = page.lblElementDesc.caption;
-    json["directions"]
-        = Directions(std::span<const LabelState, kAspectCount>(&page.lblDirection[9], kAspectCount));
-
-    ordered_json houseJson = ordered_json::object();
-    houseJson["compass_range"] = page.lblResult_House[1].caption;
-    houseJson["facing"] = page.lblResult_House[2].caption;
-    houseJson["sitting"] = page.lblResult_House[3].caption;
-    houseJson["trigram"] = page.lblResult_House[0].caption;
-    houseJson["kua"] = house ? house->kua : 0;
-    houseJson["rating"] = page.lblResult_House[4].caption;
-    houseJson["directions"]
-        = Directions(std::span<const LabelState, kAspectCount>(&page.lblResult_House[5], kAspectCount));
-    json["house"] = std::move(houseJson);
+    for (const JsonKey &key : kJsonKeys) {
+        json[std::string(key.name)] = key.fromRequest ? JsonValue(key.fromRequest(reading.request))
+                                                      : key.fromComputed(reading.profile, reading.house);
+    }
     return json;
 }
 

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "commands.h"
-#include "computed.h"
 #include "json_reading.h"
 #include "messages.h"
 #include "options.h"
 #include "reading_file.h"
 #include "reading_file_open.h"
 #include "report.h"
-#include "request.h"
+#include "request_text.h"
 #include "saved_reading.h"
 #include "terminal.h"
 #include "usage.h"
@@ -79,8 +78,8 @@ std::optional<int> ReadPresentation(const ParsedOptions &options, Presentation &
     return std::nullopt;
 }
 
-// The Reading from the four request options, or the exit status on failure.
-std::optional<int> ReadRequest(const ParsedOptions &options, Reading &reading)
+// The request from the four request options, or the exit status on failure.
+std::optional<int> ReadRequest(const ParsedOptions &options, ReadingRequest &request)
 {
     for (const OptionDefinition &definition : kRequestOptions) {
         if (!options.has(definition.name))
@@ -88,19 +87,21 @@ std::optional<int> ReadRequest(const ParsedOptions &options, Reading &reading)
     }
     const RequestText text{*options.value("name"), *options.value("sex"), *options.value("born"),
                            *options.value("facing")};
-    if (const auto message = BuildReading(text, reading)) {
-        Complain(*message);
+    Result<ReadingRequest> built = BuildRequest(text);
+    if (!built) {
+        Complain(built.error().message);
         return kBadInput;
     }
+    request = std::move(*built);
     return std::nullopt;
 }
 
-int Show(const Reading &reading, const Presentation &presentation)
+int Show(const ReadingRequest &request, const Presentation &presentation)
 {
-    const ComputedReading computed = ComputeReading(reading);
+    const Reading reading = computeReading(request);
     if (presentation.json)
-        return WriteOut(ReadingJson(computed).dump() + "\n");
-    return WriteOut(ReportText(computed.page, presentation.colour));
+        return WriteOut(ReadingJson(reading).dump() + "\n");
+    return WriteOut(ReportText(reading, presentation.colour));
 }
 
 }  // namespace
@@ -112,14 +113,14 @@ int RunReadingCommand(std::span<const std::string_view> arguments)
     if (line.done)
         return *line.done;
     Presentation presentation;
-    Reading reading;
+    ReadingRequest request;
     if (const auto status = CheckOperands(line.options, 0, {}))
         return *status;
     if (const auto status = ReadPresentation(line.options, presentation))
         return *status;
-    if (const auto status = ReadRequest(line.options, reading))
+    if (const auto status = ReadRequest(line.options, request))
         return *status;
-    return Show(reading, presentation);
+    return Show(request, presentation);
 }
 
 int RunOpenCommand(std::span<const std::string_view> arguments)
@@ -134,13 +135,12 @@ int RunOpenCommand(std::span<const std::string_view> arguments)
     if (const auto status = ReadPresentation(line.options, presentation))
         return *status;
 
-    const OpenedReading opened = OpenReadingFile(std::string(line.options.operands[0]));
-    if (!opened.reading) {
-        Complain(opened.message);
+    const Result<ReadingRequest> opened = OpenReadingFile(std::string(line.options.operands[0]));
+    if (!opened) {
+        Complain(opened.error().message);
         return kBadInput;
     }
-    // The stored year is already the year the Kua rule counts.
-    return Show(*opened.reading, presentation);
+    return Show(*opened, presentation);
 }
 
 int RunSaveCommand(std::span<const std::string_view> arguments)
@@ -154,11 +154,11 @@ int RunSaveCommand(std::span<const std::string_view> arguments)
     const auto path = line.options.value("output");
     if (!path)
         return UsageError("missing option '--output' (-o FILE.eih)");
-    Reading reading;
-    if (const auto status = ReadRequest(line.options, reading))
+    ReadingRequest request;
+    if (const auto status = ReadRequest(line.options, request))
         return *status;
 
-    const StoredName stored = NameAsStored(reading.name);
+    const StoredName stored = NameAsStored(request.name);
     if (stored.lossy && !line.options.has("lossy")) {
         Complain("Some letters of the name cannot be kept in a reading file; it would be saved as \""
                  + stored.name + "\". Give --lossy to save it anyway.");
@@ -166,7 +166,7 @@ int RunSaveCommand(std::span<const std::string_view> arguments)
     }
     if (!path->ends_with("eih"))
         Complain("warning: the desktop program opens only files whose names end in \"eih\"");
-    if (const auto failure = SaveReading(std::string(*path), reading)) {
+    if (const auto failure = SaveReading(std::string(*path), request)) {
         Complain("The reading was not saved.\n" + *failure);
         return kBadInput;
     }

@@ -1,10 +1,9 @@
 #include "report.h"
 
-#include <span>
 #include <string_view>
 
-#include "directions.h"
 #include "grid.h"
+#include "result_page.h"
 
 namespace eh::cli {
 
@@ -74,45 +73,49 @@ void Text(std::string &out, std::string_view text)
     }
 }
 
-void Aspects(std::string &out, std::span<const LabelState, kAspectCount> directions)
+void Aspects(std::string &out, const DirectionSet &directions)
 {
-    for (std::size_t i = 0; i < kAspectCount; ++i)
-        Field(out, kAspectCaptions[i], directions[i].caption, kAspectColumn);
+    for (const Aspect aspect : kAspects)
+        Field(out, aspectCaption(aspect), directionName(directions[indexOf(aspect)]), kAspectColumn);
 }
 
 }  // namespace
 
-std::string ReportText(const ResultPage &page, bool colour)
+std::string ReportText(const Reading &reading, bool colour)
 {
+    const ReadingRequest &request = reading.request;
+    const Profile &profile = reading.profile;
+    const HouseReading &house = reading.house;
+
     std::string out;
-    out.append(page.lblName.caption).append("\n");
+    out.append(request.sex == Sex::Male ? "Mr. " : "Ms. ").append(request.name).append("\n");
 
     Heading(out, ResultPage::kTabTitles[0]);
-    Field(out, "Kua number:", page.lblFengShuiKuaNo.caption);
-    Field(out, "Trigram:", page.lblFengShuiTrigram.caption);
-    Field(out, "Colour:", page.lblFengShuiColour.caption);
-    Field(out, "Element:", page.lblFengShuiElement.caption);
-    Field(out, "Group:", page.lblFengShuiGroup.caption);
+    Field(out, "Kua number:", std::to_string(profile.kua));
+    Field(out, "Trigram:", trigramName(profile.trigram));
+    Field(out, "Colour:", colourName(profile.colour));
+    Field(out, "Element:", elementName(profile.element));
+    Field(out, "Group:", groupName(profile.group));
     out += '\n';
-    Text(out, page.lblElementDesc.caption);
+    Text(out, profile.elementText);
 
     Heading(out, ResultPage::kTabTitles[1]);
-    Aspects(out, std::span<const LabelState, kAspectCount>(&page.lblDirection[9], kAspectCount));
+    Aspects(out, profile.directions);
     out += '\n';
-    out += DrawGrid(std::span<const LabelState, 9>(page.lblDirection.data(), 9), colour, kIndent);
+    out += DrawGrid(profile.goodCells, "", colour, kIndent);
 
     Heading(out, ResultPage::kTabTitles[2]);
-    Field(out, "House trigram:", page.lblResult_House[0].caption);
-    Field(out, "Compass reading:", page.lblResult_House[1].caption);
-    Field(out, "Facing direction:", page.lblResult_House[2].caption);
-    Field(out, "Sitting direction:", page.lblResult_House[3].caption);
-    Field(out, "Compatibility:", page.lblResult_House[4].caption);
-    Field(out, "Your trigram:", page.lblResult_House[13].caption);
+    Field(out, "House trigram:", trigramName(house.trigram));
+    Field(out, "Compass reading:", house.compassRange);
+    Field(out, "Facing direction:", directionName(house.facing, DirectionForm::Hyphenated));
+    Field(out, "Sitting direction:", directionName(house.sitting, DirectionForm::Hyphenated));
+    Field(out, "Compatibility:", ratingCaption(house.rating));
+    Field(out, "Your trigram:", trigramName(profile.trigram));
 
     Heading(out, ResultPage::kTabTitles[3]);
-    Aspects(out, std::span<const LabelState, kAspectCount>(&page.lblResult_House[5], kAspectCount));
+    Aspects(out, house.directions);
     out += '\n';
-    out += DrawGrid(page.lblDirection_House, colour, "", &page.lblDirection_Facing_Sitting);
+    out += DrawGrid(house.goodCells, trigramName(house.trigram), colour, "", &house);
     return out;
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "result_page.h"
+#include "reading.h"
 
 namespace eh::cli {
 
-// The reading on a result page as readable text, in the order of the result
-// window's four tabs, both direction grids drawn as tables.
-std::string ReportText(const ResultPage &page, bool colour);
+// A reading as readable text, in the order of the result window's four tabs,
+// both direction grids drawn as tables.
+std::string ReportText(const Reading &reading, bool colour);
 
 }  // namespace eh::cli

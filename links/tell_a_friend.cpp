@@ -1,5 +1,6 @@
 #include "tell_a_friend.h"
 
+#include "program_info.h"
 #include "services.h"
 #include "web_links.h"
 
@@ -92,9 +93,10 @@ void TellAFriend::Submit(QWidget *parent, const ReferralForm &form)
     const ReferralOutcome outcome
         = CheckReferral(fields_, links_.referralPageAddress(), links_.programSiteAddress());
     if (!outcome.accepted()) {
-        links_.services().showMessage(parent,
-                                      {QStringLiteral("Zephyr Eight House Feng Shui"), outcome.message,
-                                       MessageIcon::Critical, MessageButtons::Ok});
+        links_.services().showMessage(
+            parent,
+            {QLatin1StringView(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())),
+             outcome.message, MessageIcon::Critical, MessageButtons::Ok});
         return;
     }
     referralAddress_ = outcome.address;

@@ -1,4 +1,4 @@
-// CheckBirthDate with the Gregorian leap-year rule.
+// checkBirthDate with the Gregorian leap-year rule, and its two messages.
 
 #include <string_view>
 
@@ -14,32 +14,32 @@ constexpr std::string_view kBadSpaced = "Please Enter Correct Date Or Month !";
 
 TEST(CheckBirthDate, TwentyNinthFebruary)
 {
-    EXPECT_EQ(CheckBirthDate(29, 2, 1900), kBad);
-    EXPECT_EQ(CheckBirthDate(29, 2, 1901), kBad);
-    EXPECT_EQ(CheckBirthDate(29, 2, 2100), kBad);
-    EXPECT_EQ(CheckBirthDate(29, 2, 1904), std::nullopt);
-    EXPECT_EQ(CheckBirthDate(29, 2, 2000), std::nullopt);
-    EXPECT_EQ(CheckBirthDate(29, 2, 2048), std::nullopt);
-    EXPECT_EQ(CheckBirthDate(28, 2, 1900), std::nullopt);
-    EXPECT_EQ(CheckBirthDate(28, 2, 1901), std::nullopt);
+    EXPECT_EQ(checkBirthDate(29, 2, 1900), kBad);
+    EXPECT_EQ(checkBirthDate(29, 2, 1901), kBad);
+    EXPECT_EQ(checkBirthDate(29, 2, 2100), kBad);
+    EXPECT_EQ(checkBirthDate(29, 2, 1904), std::nullopt);
+    EXPECT_EQ(checkBirthDate(29, 2, 2000), std::nullopt);
+    EXPECT_EQ(checkBirthDate(29, 2, 2048), std::nullopt);
+    EXPECT_EQ(checkBirthDate(28, 2, 1900), std::nullopt);
+    EXPECT_EQ(checkBirthDate(28, 2, 1901), std::nullopt);
 }
 
 TEST(CheckBirthDate, ThirtiethAndThirtyFirstFebruaryAlwaysRefused)
 {
-    for (int year : {1900, 1901, 1904, 2000, 2048, 2050}) {
-        EXPECT_EQ(CheckBirthDate(30, 2, year), kBad) << year;
-        EXPECT_EQ(CheckBirthDate(31, 2, year), kBad) << year;
+    for (const int year : {1900, 1901, 1904, 2000, 2048, 2050}) {
+        EXPECT_EQ(checkBirthDate(30, 2, year), kBad) << year;
+        EXPECT_EQ(checkBirthDate(31, 2, year), kBad) << year;
     }
 }
 
-TEST(CheckBirthDate, ThirtyFirstOfShortMonths)
+TEST(CheckBirthDate, ThirtyFirstOfShortMonthsHasTheSpacedMessage)
 {
-    for (int month : {4, 6, 9, 11}) {
-        EXPECT_EQ(CheckBirthDate(31, month, 1970), kBadSpaced) << month;
-        EXPECT_EQ(CheckBirthDate(30, month, 1970), std::nullopt) << month;
+    for (const int month : {4, 6, 9, 11}) {
+        EXPECT_EQ(checkBirthDate(31, month, 1970), kBadSpaced) << month;
+        EXPECT_EQ(checkBirthDate(30, month, 1970), std::nullopt) << month;
     }
-    for (int month : {1, 3, 5, 7, 8, 10, 12})
-        EXPECT_EQ(CheckBirthDate(31, month, 1970), std::nullopt) << month;
+    for (const int month : {1, 3, 5, 7, 8, 10, 12})
+        EXPECT_EQ(checkBirthDate(31, month, 1970), std::nullopt) << month;
 }
 
 TEST(CheckBirthDate, EveryListedDate)
@@ -51,7 +51,7 @@ TEST(CheckBirthDate, EveryListedDate)
         for (int month = 1; month <= 12; ++month) {
             const int days = kDaysIn[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
             for (int day = 1; day <= kDaysListed; ++day) {
-                const auto result = CheckBirthDate(day, month, year);
+                const auto result = checkBirthDate(day, month, year);
                 if (day <= days) {
                     EXPECT_EQ(result, std::nullopt) << day << '/' << month << '/' << year;
                 } else {
@@ -74,20 +74,10 @@ TEST(CheckBirthDate, LeapYearRule)
 
 TEST(CheckBirthDate, OutOfListValuesAreRefused)
 {
-    EXPECT_EQ(CheckBirthDate(0, 1, 1970), kBad);
-    EXPECT_EQ(CheckBirthDate(32, 1, 1970), kBad);
-    EXPECT_EQ(CheckBirthDate(1, 0, 1970), kBad);
-    EXPECT_EQ(CheckBirthDate(1, 13, 1970), kBad);
-}
-
-TEST(MonthNames, TwelveEnglishNames)
-{
-    constexpr std::string_view expected[12]
-        = {"January", "February", "March",     "April",   "May",      "June",
-           "July",    "August",   "September", "October", "November", "December"};
-    ASSERT_EQ(kMonthNames.size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i)
-        EXPECT_EQ(kMonthNames[i], expected[i]);
+    EXPECT_EQ(checkBirthDate(0, 1, 1970), kBad);
+    EXPECT_EQ(checkBirthDate(32, 1, 1970), kBad);
+    EXPECT_EQ(checkBirthDate(1, 0, 1970), kBad);
+    EXPECT_EQ(checkBirthDate(1, 13, 1970), kBad);
 }
 
 }  // namespace

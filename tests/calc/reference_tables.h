@@ -1,16 +1,20 @@
 #pragma once
 
-// Reference tables typed in independently of the library, so that the tests
-// compare the library against them, not against itself.
+// Reference tables typed in independently of the library, in English names,
+// so that the tests compare the library against them, not against itself.
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "names.h"
+#include "reading.h"
+#include "result.h"
 #include "result_page.h"
 
 namespace eh {
@@ -28,13 +32,18 @@ inline void PrintTo(const LabelState &label, std::ostream *os)
     *os << (label.visible ? ", visible}" : ", hidden}");
 }
 
+inline void PrintTo(const Error &error, std::ostream *os)
+{
+    *os << '"' << error.message << "\" field " << static_cast<int>(error.field);
+}
+
 }  // namespace eh
 
 namespace eh::test {
 
 using Row8 = std::array<std::string_view, 8>;
 
-// KuaDirectionTable, index Kua - 1.
+// The direction of each aspect, in aspect order, index Kua - 1.
 inline constexpr std::array<Row8, 9> kExpectedDirections{{
     {"South East", "East", "South", "North", "West", "North East", "North West", "South West"},
     {"North East", "West", "North West", "South West", "East", "South East", "South", "North"},
@@ -64,6 +73,68 @@ inline constexpr std::array<ExpectedProfile, 9> kExpectedProfiles{{
     {"Li", "Fire", "Purple", "East"},
 }};
 
+// The element texts, word for word: three paragraphs joined by CR LF CR LF.
+// Water's last sentence has no full stop and Metal's ends in four spaces.
+inline const std::string kWaterText
+    = "You will flow like water. You have a flexible and adjusting nature. You may seem stable but in "
+      "reality you are restless. You will make a good leader, as you are confident and clear about your "
+      "decisions. You have a magnetic personality."
+      "\r\n\r\n"
+      "Element Water is compatible with elements Tree and Metal."
+      "\r\n\r\n"
+      "Element Water is not compatible with elements Fire and Soil";
+
+inline const std::string kEarthText
+    = "You are grounded and have strong roots that spread throughout the soil. You are very loyal and "
+      "dependable. At the same time you can be stubborn and stick to your decisions. You can be the best "
+      "friend or the worst enemy."
+      "\r\n\r\n"
+      "Element Earth is compatible with elements Fire and Metal."
+      "\r\n\r\n"
+      "Element Earth is not compatible with elements Wood and Water.";
+
+inline const std::string kMetalText
+    = "You are a deep thinker and believe in discovering things for yourself. You are disciplined and "
+      "methodical by nature. You believe more in quality than quantity."
+      "\r\n\r\n"
+      "Element Metal is compatible with elements Water and Soil."
+      "\r\n\r\n"
+      "Element Metal is not compatible with elements Fire and Wood.    ";
+
+inline const std::string kWoodText
+    = "You are committed to your work and always fulfill your commitments. You are always young at heart "
+      "and aim to reach the top and spread out."
+      "\r\n\r\n"
+      "Element Wood is compatible with elements Water and Fire."
+      "\r\n\r\n"
+      "Element Wood is not compatible with elements Metal and Soil.";
+
+inline const std::string kFireText
+    = "You have a lot of passion and fire burning inside you. You have an attractive personality and are "
+      "always enthusiastic about doing things. You need to be surrounded by people and hate loneliness."
+      "\r\n\r\n"
+      "Element Fire is compatible with elements Wood and Soil."
+      "\r\n\r\n"
+      "Element Fire is not compatible with elements Water and Metal.";
+
+// The text of an element, by its English name.
+inline const std::string &expectedElementText(std::string_view element)
+{
+    if (element == "Water")
+        return kWaterText;
+    if (element == "Earth")
+        return kEarthText;
+    if (element == "Metal")
+        return kMetalText;
+    if (element == "Wood")
+        return kWoodText;
+    if (element == "Fire")
+        return kFireText;
+    ADD_FAILURE() << "no element named " << element;
+    static const std::string none;
+    return none;
+}
+
 // Grid cells 0-8: north-west, north, north-east, west, east, south-west,
 // south, south-east, centre.
 enum Cell : std::size_t { NW = 0, N = 1, NE = 2, W = 3, E = 4, SW = 5, S = 6, SE = 7, Centre = 8 };
@@ -81,52 +152,43 @@ inline std::size_t cellOf(std::string_view name)
     return Centre;
 }
 
-inline std::string describe(Rgb c)
+// The good cells of a direction grid: the cell of each of the four
+// auspicious aspects, in aspect order.
+struct GoodCellsAt {
+    std::size_t success, health, romance, personal;
+};
+
+inline GoodCellsAt goodCellsOfRow(const Row8 &row)
 {
-    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue)
-        + ")";
+    return {cellOf(row[0]), cellOf(row[1]), cellOf(row[2]), cellOf(row[3])};
 }
 
-// Expect a grid with the four given cells coloured and all else white.
-template <std::size_t N>
-void expectGrid(const std::array<LabelState, N> &labels, std::size_t cyan, std::size_t green,
-                std::size_t magenta, std::size_t yellow)
+// Expect cell colours with the four given cells coloured and all else
+// (centre included) white.
+template <std::size_t N> void expectGrid(const std::array<LabelState, N> &labels, GoodCellsAt cells)
 {
     static_assert(N >= 9);
     for (std::size_t cell = 0; cell < 9; ++cell) {
         Rgb expected = colours::white;
-        if (cell == cyan)
+        if (cell == cells.success)
             expected = colours::lightCyan;
-        else if (cell == green)
+        else if (cell == cells.health)
             expected = colours::lightGreen;
-        else if (cell == magenta)
+        else if (cell == cells.romance)
             expected = colours::lightMagenta;
-        else if (cell == yellow)
+        else if (cell == cells.personal)
             expected = colours::yellow;
-        EXPECT_EQ(describe(labels[cell].background), describe(expected)) << "cell " << cell;
+        EXPECT_EQ(labels[cell].background, expected) << "cell " << cell;
     }
 }
 
-// Every field of two pages equal.
-inline void expectSamePage(const ResultPage &a, const ResultPage &b)
+// The English names of a direction set, in aspect order.
+inline Row8 namesOf(const DirectionSet &directions)
 {
-    EXPECT_EQ(a.lblName, b.lblName);
-    EXPECT_EQ(a.lblFengShuiKuaNo, b.lblFengShuiKuaNo);
-    EXPECT_EQ(a.lblFengShuiTrigram, b.lblFengShuiTrigram);
-    EXPECT_EQ(a.lblFengShuiColour, b.lblFengShuiColour);
-    EXPECT_EQ(a.lblFengShuiElement, b.lblFengShuiElement);
-    EXPECT_EQ(a.lblFengShuiGroup, b.lblFengShuiGroup);
-    EXPECT_EQ(a.lblElementDesc, b.lblElementDesc);
-    EXPECT_EQ(a.imgTrigram, b.imgTrigram);
-    EXPECT_EQ(a.imgColour, b.imgColour);
-    EXPECT_EQ(a.imgElement, b.imgElement);
-    EXPECT_EQ(a.lblDirection, b.lblDirection);
-    EXPECT_EQ(a.lblResult_House, b.lblResult_House);
-    EXPECT_EQ(a.imgTrigram2, b.imgTrigram2);
-    EXPECT_EQ(a.imgTrigram_House, b.imgTrigram_House);
-    EXPECT_EQ(a.lblDirection_House, b.lblDirection_House);
-    EXPECT_EQ(a.lblDirection_Facing_Sitting, b.lblDirection_Facing_Sitting);
-    EXPECT_EQ(a.selectedTab, b.selectedTab);
+    Row8 names{};
+    for (std::size_t i = 0; i < directions.size(); ++i)
+        names[i] = directionName(directions[i]);
+    return names;
 }
 
 }  // namespace eh::test

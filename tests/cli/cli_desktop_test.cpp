@@ -7,10 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "directions.h"
 #include "harness.h"
-#include "house.h"
+#include "names.h"
+#include "reading.h"
 #include "reading_file.h"
+#include "result_page.h"
 #include "run_cli.h"
 
 using namespace eh;
@@ -75,29 +76,29 @@ json CliOpen(const QString &path)
     return json::parse(run.out);
 }
 
-// Every key of the command line's JSON against what the desktop program's
-// Reading and result page hold.
+// Every key of the command line's JSON against the desktop program's typed
+// reading and what its result page shows.
 void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPage &page)
 {
-    QCOMPARE(Text(cli.at("name")), Text(reading.name));
-    QCOMPARE(Text(cli.at("sex")), Text(reading.sex));
-    QCOMPARE(Text(cli.at("day")), Text(reading.day));
-    QCOMPARE(Text(cli.at("month")), Text(reading.month));
-    QCOMPARE(Text(cli.at("year")), Text(reading.year));
-    QCOMPARE(cli.at("compass_index").get<int>(), int{reading.compassIndex});
-    QCOMPARE(cli.at("kua").get<int>(), int{reading.kua});
+    const ReadingRequest &request = reading.request;
+    QCOMPARE(Text(cli.at("name")), Text(request.name));
+    QCOMPARE(Text(cli.at("sex")), Text(std::string(sexName(request.sex))));
+    QCOMPARE(cli.at("day").get<std::string>(), std::to_string(request.born.day));
+    QCOMPARE(Text(cli.at("month")), Text(std::string(monthName(request.born.month))));
+    QCOMPARE(cli.at("year").get<std::string>(), std::to_string(request.countedYear));
+    QCOMPARE(cli.at("compass_index").get<int>(), request.compassIndex);
+    QCOMPARE(cli.at("kua").get<int>(), reading.profile.kua);
     QCOMPARE(Text(cli.at("kua")), Text(page.lblFengShuiKuaNo.caption));
     QCOMPARE(Text(cli.at("trigram")), Text(page.lblFengShuiTrigram.caption));
     QCOMPARE(Text(cli.at("element")), Text(page.lblFengShuiElement.caption));
     QCOMPARE(Text(cli.at("colour")), Text(page.lblFengShuiColour.caption));
     QCOMPARE(Text(cli.at("group")), Text(page.lblFengShuiGroup.caption));
     QCOMPARE(Text(cli.at("element_text")), Text(page.lblElementDesc.caption));
-    for (int i = 0; i < kAspectCount; ++i) {
-        const std::string aspect(kAspectNames[static_cast<std::size_t>(i)]);
-        QCOMPARE(Text(cli.at("directions").at(aspect)),
-                 Text(page.lblDirection[static_cast<std::size_t>(9 + i)].caption));
-        QCOMPARE(Text(cli.at("house").at("directions").at(aspect)),
-                 Text(page.lblResult_House[static_cast<std::size_t>(5 + i)].caption));
+    for (const Aspect aspect : kAspects) {
+        const std::size_t i = indexOf(aspect);
+        const std::string name(aspectName(aspect));
+        QCOMPARE(Text(cli.at("directions").at(name)), Text(page.lblDirection[9 + i].caption));
+        QCOMPARE(Text(cli.at("house").at("directions").at(name)), Text(page.lblResult_House[5 + i].caption));
     }
     const json &house = cli.at("house");
     QCOMPARE(Text(house.at("trigram")), Text(page.lblResult_House[0].caption));
@@ -105,7 +106,7 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     QCOMPARE(Text(house.at("facing")), Text(page.lblResult_House[2].caption));
     QCOMPARE(Text(house.at("sitting")), Text(page.lblResult_House[3].caption));
     QCOMPARE(Text(house.at("rating")), Text(page.lblResult_House[4].caption));
-    QCOMPARE(house.at("kua").get<int>(), int{HouseFor(reading.compassIndex)->kua});
+    QCOMPARE(house.at("kua").get<int>(), reading.house.kua);
     QCOMPARE(cli.size(), std::size_t{14});
     QCOMPARE(house.size(), std::size_t{7});
 }
@@ -174,7 +175,7 @@ private Q_SLOTS:
         Harness h;
         requestOnDesktop(h, c);
         QVERIFY(h.program->resultWindow());
-        QCOMPARE(h.program->reading().compassIndex, c.compassIndex);
+        QCOMPARE(h.program->reading().request.compassIndex, c.compassIndex);
         CompareWithDesktop(CliJson(c), h.program->reading(), h.result().page());
     }
 
@@ -192,8 +193,9 @@ private Q_SLOTS:
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
-        const ParsedReading parsed = ParseReadingFile(std::string_view(bytes.constData(), bytes.size()));
-        QVERIFY2(parsed.reading, parsed.error.c_str());
+        const Result<ReadingRequest> parsed
+            = ParseReadingFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QVERIFY2(parsed.ok(), parsed.ok() ? "" : parsed.error().message.c_str());
 
         // The desktop's open command, as the user runs it.
         Harness h;
@@ -203,9 +205,7 @@ private Q_SLOTS:
         Harness::settle();
         QVERIFY(h.program->resultWindow());
         QVERIFY(h.services.messages.isEmpty());
-        Reading opened = *parsed.reading;
-        opened.kua = h.program->reading().kua;
-        QCOMPARE(h.program->reading(), opened);
+        QCOMPARE(h.program->reading(), computeReading(parsed.value()));
         CompareWithDesktop(CliJson(c), h.program->reading(), h.result().page());
     }
 
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
         Harness::settle();
         QVERIFY(h.program->resultWindow());
-        QCOMPARE(Text(h.program->reading().name), QStringLiteral("Zo"));
+        QCOMPARE(Text(h.program->reading().request.name), QStringLiteral("Zo"));
         QCOMPARE(Text(h.result().page().lblName.caption), QStringLiteral("Ms. Zo"));
     }
 };

@@ -1,23 +1,19 @@
 // The pieces of eighthouse-cli that carry rules of their own: reading the
-// facing, the CSV reader, the name trimming and the fast JSON lines.
+// facing, the CSV reader, the fast JSON lines and the option parser.
 #include <gtest/gtest.h>
-
-#include <QString>
 
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <variant>
 
-#include "computed.h"
 #include "csv_reader.h"
 #include "facing.h"
 #include "house.h"
 #include "json_line.h"
 #include "json_reading.h"
-#include "name_text.h"
 #include "options.h"
-#include "request.h"
+#include "request_text.h"
 
 using namespace eh;
 using namespace eh::cli;
@@ -137,29 +133,6 @@ TEST(CsvReaderTest, MarksAFieldTooLongToKeepInsteadOfGrowing)
     EXPECT_EQ(records[1], (Record{{"b", "c"}, 2, ""}));
 }
 
-// ---- Names
-
-TEST(NameTextTest, TrimsAsTheInputWindowsNameBoxTrims)
-{
-    for (const std::string_view name :
-         {"Ann", "  Ann Lee  ", "\tAnn\r\n", "\u00A0Zo\u00EB\u3000", "\u2003 \u2028", "   ", "",
-          "\u200BAnn\u200B" /* zero width space is no white space */, "A\u0085", "\u1680\u205F\u202Fx"}) {
-        const QString expected
-            = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
-        EXPECT_EQ(std::string(TrimWhiteSpace(name)), expected.toStdString()) << name;
-    }
-}
-
-TEST(NameTextTest, TellsWellFormedUtf8FromBytesThatAreNot)
-{
-    EXPECT_TRUE(IsValidUtf8("Zo\u00EB \U0001F600"));
-    EXPECT_FALSE(IsValidUtf8("Zo\xEB"));  // Latin-1, not UTF-8
-    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));  // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate
-    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
-    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));  // cut short
-}
-
 // ---- JSON
 
 TEST(JsonLineTest, EscapesStringsExactlyAsTheJsonLibraryDoes)
@@ -178,7 +151,6 @@ TEST(JsonLineTest, EscapesStringsExactlyAsTheJsonLibraryDoes)
 TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
 {
     JsonLineWriter writer;
-    Reading reading;
     // Nine years in a row, for both sexes, give every Kua number; the same
     // pairs come round again to use the kept text.
     for (int round = 0; round < 2; ++round) {
@@ -187,10 +159,11 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
                 for (int facing = 0; facing < kCompassCount; ++facing) {
                     const std::string born = std::to_string(year) + "-03-01";
                     const std::string index = std::to_string(facing);
-                    ASSERT_FALSE(BuildReading({"Ann \"Q\"\n", sex, born, index}, reading));
+                    const Result<ReadingRequest> request = BuildRequest({"Ann \"Q\"\n", sex, born, index});
+                    ASSERT_TRUE(request.ok()) << request.error().message;
                     std::string line;
-                    writer.append(line, reading);
-                    EXPECT_EQ(line, ReadingJson(ComputeReading(reading)).dump() + "\n");
+                    writer.append(line, request.value());
+                    EXPECT_EQ(line, ReadingJson(computeReading(request.value())).dump() + "\n");
                 }
             }
         }
@@ -202,8 +175,8 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
 TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
 {
     constexpr std::array<OptionDefinition, 3> definitions{{{"name", 0, ArgumentKind::Required},
-                                               {"output", 'o', ArgumentKind::Required},
-                                               {"color", 0, ArgumentKind::Optional}}};
+                                                           {"output", 'o', ArgumentKind::Required},
+                                                           {"color", 0, ArgumentKind::Optional}}};
     const std::array<std::string_view, 9> arguments{"first",   "--name=Ann", "--na",   "Bo", "-ofile.eih",
                                                     "--color", "--",         "--name", "-o"};
     const OptionsResult parsed = ParseOptions(arguments, definitions);
@@ -218,8 +191,8 @@ TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
 TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
 {
     constexpr std::array<OptionDefinition, 3> definitions{{{"json", 0, ArgumentKind::None},
-                                               {"jsonl", 0, ArgumentKind::None},
-                                               {"name", 0, ArgumentKind::Required}}};
+                                                           {"jsonl", 0, ArgumentKind::None},
+                                                           {"name", 0, ArgumentKind::Required}}};
     const auto error
         = [&](std::vector<std::string_view> arguments) { return ParseOptions(arguments, definitions).error; };
     EXPECT_EQ(error({"--bogus"}), "unrecognized option '--bogus'");

@@ -4,9 +4,20 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "program_info.h"
 #include "twips.h"
 
 namespace eh {
+
+QString programTitle()
+{
+    return QLatin1StringView(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+}
+
+QString titleBarText()
+{
+    return QLatin1StringView(kWindowTitle.data(), static_cast<qsizetype>(kWindowTitle.size()));
+}
 
 QFont verdana(double pointSize, bool bold)
 {

@@ -9,6 +9,10 @@ class QWidget;
 
 namespace eh {
 
+// The program's name for message boxes, and the title of its windows.
+QString programTitle();
+QString titleBarText();
+
 // Verdana where it exists; DejaVu Sans has nearly the same metrics and
 // serves on Linux.
 QFont verdana(double pointSize = 8.25, bool bold = false);

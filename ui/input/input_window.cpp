@@ -9,10 +9,10 @@
 
 #include "birth_date.h"
 #include "house.h"
-#include "input_messages.h"
-#include "kua.h"
-#include "program.h"
+#include "names.h"
+#include "request.h"
 #include "services.h"
+#include "web_links.h"
 #include "widgets.h"
 
 namespace eh {
@@ -24,8 +24,8 @@ QString toQString(std::string_view text)
 }
 }  // namespace
 
-InputWindow::InputWindow(Program &program)
-    : program_(program)
+InputWindow::InputWindow(Services &services, WebLinks &links)
+    : services_(services)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -34,18 +34,18 @@ InputWindow::InputWindow(Program &program)
     fillLists();
 
     connect(cmdProceed, &QPushButton::clicked, this, &InputWindow::proceed);
-    connect(cmdOpen, &QPushButton::clicked, this, [this] { program_.openReading(); });
-    connect(Label14, &LinkLabel::clicked, this, [this] { program_.links().OpenForumHome(); });
-    connect(lblCobrand, &LinkLabel::clicked, this, [this] { program_.links().OpenCoBrandPage(); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [this] { program_.links().OpenFullBrandPage(); });
+    connect(cmdOpen, &QPushButton::clicked, this, &InputWindow::openRequested);
+    connect(Label14, &LinkLabel::clicked, this, [&links] { links.OpenForumHome(); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [&links] { links.OpenCoBrandPage(); });
+    connect(lblFullBrand, &LinkLabel::clicked, this, [&links] { links.OpenFullBrandPage(); });
 }
 
 void InputWindow::fillLists()
 {
     for (int day = 1; day <= kDaysListed; ++day)
         cboDate->addItem(QString::number(day));
-    for (std::string_view month : kMonthNames)
-        cboMonth->addItem(toQString(month));
+    for (int month = 1; month <= static_cast<int>(kMonthCount); ++month)
+        cboMonth->addItem(toQString(monthName(month)));
     for (int year = kFirstListedYear; year <= kLastListedYear; ++year)
         cboYear->addItem(QString::number(year));
     for (const House &house : kHouses)
@@ -60,63 +60,55 @@ void InputWindow::fillLists()
 
 void InputWindow::showMessage(const QString &text, bool critical)
 {
-    program_.services().showMessage(this,
-                                    {QStringLiteral("Zephyr Eight House Feng Shui"), text,
-                                     critical ? MessageIcon::Critical : MessageIcon::Information,
-                                     MessageButtons::Ok});
+    services_.showMessage(this,
+                          {programTitle(), text, critical ? MessageIcon::Critical : MessageIcon::Information,
+                           MessageButtons::Ok});
 }
 
-bool InputWindow::ValidateInput()
+Result<ReadingRequest> InputWindow::validateInput()
 {
-    if (txtName->text().isEmpty()) {
-        showMessage(toQString(kEnterYourName), true);
-        txtName->setFocus();
-        return false;
+    const QByteArray name = txtName->text().toUtf8();
+    RequestFields fields;
+    fields.name = std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
+    fields.born = BirthDate{cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1,
+                            cboYear->currentText().toInt()};
+    if (optSex[0]->isChecked() || optSex[1]->isChecked())
+        fields.sex = optSex[0]->isChecked() ? Sex::Male : Sex::Female;
+    fields.compassIndex = cboCompass->currentIndex();
+
+    Result<ReadingRequest> request = validateRequest(fields);
+    if (!request) {
+        const Error &error = request.error();
+        // A name or sex problem stops the user (critical); a date is a slip.
+        showMessage(toQString(error.message), error.field != InputField::BirthDate);
+        if (error.field == InputField::Name)
+            txtName->setFocus();
+        else if (error.field == InputField::Sex)
+            cmdProceed->setFocus();
     }
-    const int year = cboYear->currentText().toInt();
-    if (const auto problem
-        = CheckBirthDate(cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1, year)) {
-        showMessage(toQString(*problem), false);
-        return false;
-    }
-    if (!optSex[0]->isChecked() && !optSex[1]->isChecked()) {
-        showMessage(toQString(kSpecifyYourSex), true);
-        cmdProceed->setFocus();
-        return false;
-    }
-    return true;
+    return request;
 }
 
 void InputWindow::proceed()
 {
-    if (!ValidateInput())
-        return;
-    Reading request;
-    request.name = txtName->text().trimmed().toStdString();
-    request.sex = optSex[0]->isChecked() ? "Male" : "Female";
-    request.day = cboDate->currentText().trimmed().toStdString();
-    request.month = cboMonth->currentText().trimmed().toStdString();
-    request.year = cboYear->currentText().trimmed().toStdString();
-    request.compassIndex = static_cast<std::int16_t>(cboCompass->currentIndex());
-    request.year = KuaYear(request.year, request.month);
-    program_.requestReading(request);
+    if (const Result<ReadingRequest> request = validateInput())
+        Q_EMIT readingRequested(*request);
 }
 
-void InputWindow::showOpenedValues(const QString &name, bool male, const QString &month, const QString &day,
-                                   const QString &year, int compassIndex)
+void InputWindow::showOpenedValues(const ReadingRequest &request)
 {
-    txtName->setText(name);
-    optSex[male ? 0 : 1]->setChecked(true);
+    txtName->setText(QString::fromStdString(request.name));
+    optSex[request.sex == Sex::Male ? 0 : 1]->setChecked(true);
     // A value that is not an entry of its list leaves the list's choice as it is.
     const auto select = [](QComboBox *list, const QString &text) {
         if (const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); index >= 0)
             list->setCurrentIndex(index);
     };
-    select(cboMonth, month);
-    select(cboDate, day);
-    select(cboYear, year);
-    if (compassIndex >= 0 && compassIndex < cboCompass->count())
-        cboCompass->setCurrentIndex(compassIndex);
+    select(cboMonth, toQString(monthName(request.born.month)));
+    select(cboDate, QString::number(request.born.day));
+    select(cboYear, QStringLiteral("%1").arg(request.countedYear, 4, 10, QLatin1Char('0')));
+    if (request.compassIndex >= 0 && request.compassIndex < cboCompass->count())
+        cboCompass->setCurrentIndex(request.compassIndex);
 }
 
 void InputWindow::bringOfferToFront(bool fullBrand)
@@ -127,7 +119,7 @@ void InputWindow::bringOfferToFront(bool fullBrand)
 void InputWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    program_.windowClosing(this);
+    Q_EMIT closedByUser();
 }
 
 }  // namespace eh

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "reading.h"
+#include "result.h"
+
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -15,19 +18,22 @@ class QRadioButton;
 namespace eh {
 
 class LinkLabel;
-class Program;
+class Services;
+class WebLinks;
 
-// frmMain: where a reading is requested.
+// frmMain: where a reading is requested. Shows and asks only: what the user
+// asks for goes out as a signal.
 class InputWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit InputWindow(Program &program);
+    InputWindow(Services &services, WebLinks &links);
 
-    // Checks the inputs; shows the first failing check's message.
-    bool ValidateInput();
-    // Puts the values of an opened reading into the controls.
-    void showOpenedValues(const QString &name, bool male, const QString &month, const QString &day,
-                          const QString &year, int compassIndex);
+    // The checked request from the controls, or the first failing check's
+    // message, which the window has then shown.
+    Result<ReadingRequest> validateInput();
+    // Puts the values of an opened reading into the controls as the file
+    // holds them (the year is the counted year).
+    void showOpenedValues(const ReadingRequest &request);
     // Brings one of the two offer labels to the front.
     void bringOfferToFront(bool fullBrand);
 
@@ -44,6 +50,12 @@ public:
     LinkLabel *lblCobrand = nullptr;
     LinkLabel *lblFullBrand = nullptr;
 
+Q_SIGNALS:
+    void readingRequested(const eh::ReadingRequest &request);
+    void openRequested();
+    // The user closed the window with its close box.
+    void closedByUser();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -53,7 +65,7 @@ private:
     void proceed();
     void showMessage(const QString &text, bool critical);
 
-    Program &program_;
+    Services &services_;
     QButtonGroup *sexGroup_ = nullptr;
 };
 

@@ -28,7 +28,7 @@ QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, QRe
 
 void InputWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Zephyr Eight House Feng Shui v1.0"));
+    setWindowTitle(titleBarText());
     setFixedSize(twipsSize(7050, 5310));
     setFont(verdana());
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "program.h"
 #include "svg_picture.h"
+#include "web_links.h"
 #include "widgets.h"
 
 namespace eh {
@@ -41,8 +41,7 @@ void showPicture(SvgPicture *picture, const std::string &file)
 
 }  // namespace
 
-ResultWindow::ResultWindow(Program &program, const Reading &reading)
-    : program_(program)
+ResultWindow::ResultWindow(WebLinks &links)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     // Fixed border, minimise but no maximise.
@@ -50,9 +49,13 @@ ResultWindow::ResultWindow(Program &program, const Reading &reading)
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connectCommands();
+    connectCommands(links);
+    render();
+}
 
-    page_.load(reading);
+void ResultWindow::showReading(const Reading &reading)
+{
+    page_ = renderResultPage(reading);
     render();
 }
 
@@ -103,7 +106,7 @@ int ResultWindow::frontPage() const
     return -1;
 }
 
-void ResultWindow::connectCommands()
+void ResultWindow::connectCommands(WebLinks &links)
 {
     // Every click on a tab, the selected one included, brings its page to the front.
     connect(TS, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -119,20 +122,19 @@ void ResultWindow::connectCommands()
         bringPageToFront(index);
     });
 
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { program_.saveReading(); });
-    connect(cmdBack, &QPushButton::clicked, this, [this] { program_.back(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { program_.exitFromResult(); });
+    connect(cmdPrint, &QPushButton::clicked, this, &ResultWindow::saveRequested);
+    connect(cmdBack, &QPushButton::clicked, this, &ResultWindow::backRequested);
+    connect(cmdExit, &QPushButton::clicked, this, &ResultWindow::exitRequested);
     // Menu items that share a button's action run that button's handler.
     connect(mnuPrint, &QAction::triggered, cmdPrint, &QPushButton::click);
     connect(mnuBack, &QAction::triggered, cmdBack, &QPushButton::click);
     connect(mnuExit, &QAction::triggered, cmdExit, &QPushButton::click);
 
-    WebLinks &links = program_.links();
     connect(mnuOnline, &QAction::triggered, this, [&links] { links.OpenOnlineHelp(); });
     connect(mnuVisit, &QAction::triggered, this, [&links] { links.OpenForumHome(); });
     connect(mnuUpdate, &QAction::triggered, this, [&links] { links.OpenUpdatePage(); });
     connect(mnuDonate, &QAction::triggered, this, [&links] { links.OpenDonatePage(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { program_.showAbout(); });
+    connect(mnuAbout, &QAction::triggered, this, &ResultWindow::aboutRequested);
     connect(Label14, &LinkLabel::clicked, this, [&links] { links.OpenForumHome(); });
     connect(lblCobrand, &LinkLabel::clicked, this, [&links] { links.OpenCoBrandPage(); });
     connect(lblFullBrand, &LinkLabel::clicked, this, [&links] { links.OpenFullBrandPage(); });
@@ -141,7 +143,7 @@ void ResultWindow::connectCommands()
 void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    program_.windowClosing(this);
+    Q_EMIT closedByUser();
 }
 
 }  // namespace eh

@@ -16,21 +16,19 @@ class QTabBar;
 namespace eh {
 
 class LinkLabel;
-class Program;
 class SvgPicture;
+class WebLinks;
 
-// frmFengShuiEightHouseResult: one reading on four tabbed pages.
+// frmFengShuiEightHouseResult: one reading on four tabbed pages. Shows and
+// asks only: what the user asks for goes out as a signal.
 class ResultWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Creating the window is its load step: salutation and first tab.
-    ResultWindow(Program &program, const Reading &reading);
+    explicit ResultWindow(WebLinks &links);
 
-    // The variable content that the calculation writes.
-    ResultPage &page() { return page_; }
+    // Shows a reading, first tab in front.
+    void showReading(const Reading &reading);
     const ResultPage &page() const { return page_; }
-    // Shows the page model on the widgets.
-    void render();
 
     // The page frame now in front.
     int frontPage() const;
@@ -74,20 +72,28 @@ public:
     QAction *mnuAbout = nullptr;
     QAction *mnuDonate = nullptr;
 
+Q_SIGNALS:
+    void saveRequested();
+    void backRequested();
+    void exitRequested();
+    void aboutRequested();
+    // The user closed the window with its close box.
+    void closedByUser();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void render();
     void buildLayout();
     void buildPersonalTrigramPage(QFrame *page);
     void buildPersonalDirectionsPage(QFrame *page);
     void buildCompatibilityPage(QFrame *page);
     void buildDirectionMapPage(QFrame *page);
     void buildMenus();
-    void connectCommands();
+    void connectCommands(WebLinks &links);
     void bringPageToFront(int index);
 
-    Program &program_;
     ResultPage page_;
 };
 

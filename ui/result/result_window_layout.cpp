@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "directions.h"
 #include "offer_texts.h"
+#include "result_page.h"
 #include "result_window.h"
 #include "svg_picture.h"
 #include "twips.h"
@@ -93,15 +93,12 @@ QLabel *cell(QWidget *parent, const QString &name, const QString &caption, int l
 void legend(QWidget *box, const char *prefix, const std::array<QPoint, 4> &squares,
             const std::array<QPoint, 4> &captions)
 {
-    static const std::array<std::pair<QColor, const char *>, 4> entries{{
-        {QColor(0, 255, 255), "Success"},
-        {QColor(0, 255, 0), "Health"},
-        {QColor(255, 0, 255), "Relationships"},
-        {QColor(255, 255, 0), "Personal"},
-    }};
     for (int i = 0; i < 4; ++i) {
-        cell(box, indexed(prefix, i), QString(), squares[i].x(), squares[i].y(), entries[i].first);
-        label(box, indexed(prefix, i) + QStringLiteral("_caption"), QLatin1StringView(entries[i].second),
+        const Aspect aspect = kAspects[static_cast<std::size_t>(i)];
+        const Rgb colour = aspectColour(aspect);
+        cell(box, indexed(prefix, i), QString(), squares[i].x(), squares[i].y(),
+             QColor(colour.red, colour.green, colour.blue));
+        label(box, indexed(prefix, i) + QStringLiteral("_caption"), text(aspectLegend(aspect)),
               twipsRect(captions[i].x(), captions[i].y(), 1400, 255),
               {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = Qt::white});
     }
@@ -116,7 +113,7 @@ constexpr std::array<std::pair<int, int>, 9> kGridCells{
 
 void ResultWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Zephyr Eight House Feng Shui v1.0"));
+    setWindowTitle(titleBarText());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twipsSize(9450, 6870));
@@ -248,7 +245,7 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
                                                         "Label11", "Label12", "Label5", "Label8"};
     for (int k = 0; k < 8; ++k) {
         const int top = 1200 + 360 * k;
-        label(page, QLatin1StringView(kCaptionNames[k]), text(kAspectCaptions[k]),
+        label(page, QLatin1StringView(kCaptionNames[k]), text(aspectCaption(kAspects[k])),
               twipsRect(120, top, 4860, 255), {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         lblDirection[9 + k]
             = label(page, indexed("lblDirection", 9 + k), QString(), twipsRect(5040, top, 1800, 255),
@@ -301,7 +298,7 @@ void ResultWindow::buildCompatibilityPage(QFrame *page)
 void ResultWindow::buildDirectionMapPage(QFrame *page)
 {
     for (int k = 0; k < 8; ++k) {
-        lblLabels[4 + k] = label(page, indexed("lblLabels", 4 + k), text(kAspectCaptions[k]),
+        lblLabels[4 + k] = label(page, indexed("lblLabels", 4 + k), text(aspectCaption(kAspects[k])),
                                  twipsRect(120, 360 + 600 * k, 5040, 255),
                                  {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         lblResult_House[5 + k]

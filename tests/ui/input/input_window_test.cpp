@@ -149,13 +149,12 @@ private Q_SLOTS:
         h.requestReading(QStringLiteral("  Ann  "), 10, QStringLiteral("January"), 1970, false, 3);
 
         const Reading &reading = h.program->reading();
-        QCOMPARE(reading.name, std::string("Ann"));
-        QCOMPARE(reading.sex, std::string("Female"));
-        QCOMPARE(reading.day, std::string("10"));
-        QCOMPARE(reading.month, std::string("January"));
-        QCOMPARE(reading.year, std::string("1969"));  // January counts for the year before
-        QCOMPARE(reading.compassIndex, std::int16_t(3));
-        QCOMPARE(reading.kua, std::int16_t(2));
+        QCOMPARE(reading.request.name, std::string("Ann"));
+        QVERIFY(reading.request.sex == Sex::Female);
+        QVERIFY((reading.request.born == BirthDate{10, 1, 1970}));
+        QCOMPARE(reading.request.countedYear, 1969);  // January counts for the year before
+        QCOMPARE(reading.request.compassIndex, 3);
+        QCOMPARE(reading.profile.kua, 2);
 
         QVERIFY(h.program->inputWindow() == nullptr);
         ResultWindow &result = h.result();

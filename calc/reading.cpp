@@ -1,0 +1,52 @@
+// The road from a checked request to its reading.
+#include "reading.h"
+
+#include "directions.h"
+#include "element_text.h"
+#include "house.h"
+#include "kua.h"
+#include "profile.h"
+
+namespace eh {
+
+Profile profileReading(int kua)
+{
+    const KuaProfile row = kuaProfile(kua);
+    Profile profile;
+    profile.kua = kua;
+    profile.trigram = row.trigram;
+    profile.element = row.element;
+    profile.colour = row.colour;
+    profile.group = row.group;
+    profile.elementText = elementText(row.element);
+    profile.directions = directionsForKua(kua);
+    profile.goodCells = goodCellsFor(profile.directions);
+    return profile;
+}
+
+HouseReading houseReading(int compassIndex, Trigram person)
+{
+    const House &house = houseFor(compassIndex);
+    HouseReading reading;
+    reading.compassIndex = compassIndex;
+    reading.compassRange = house.compassRange;
+    reading.facing = house.facing;
+    reading.sitting = house.sitting;
+    reading.trigram = house.trigram;
+    reading.kua = house.kua;
+    reading.rating = ratingFor(compatibility(person, house.trigram));
+    reading.directions = directionsForKua(house.kua);
+    reading.goodCells = goodCellsFor(reading.directions);
+    return reading;
+}
+
+Reading computeReading(const ReadingRequest &request)
+{
+    Reading reading;
+    reading.request = request;
+    reading.profile = profileReading(kuaNumber(request.countedYear, request.sex));
+    reading.house = houseReading(request.compassIndex, reading.profile.trigram);
+    return reading;
+}
+
+}  // namespace eh

@@ -1,0 +1,46 @@
+#include "request.h"
+
+#include "birth_date.h"
+#include "house.h"
+#include "kua.h"
+#include "name_text.h"
+
+namespace eh {
+
+Result<ReadingRequest> validateRequest(const RequestFields &fields)
+{
+    // A name of spaces only is not empty: it passes and is stored trimmed.
+    if (fields.name.empty())
+        return failure(std::string(kEnterYourName), InputField::Name);
+    if (!isValidUtf8(fields.name))
+        return failure("The name is not valid UTF-8 text", InputField::Name);
+
+    if (!fields.born)
+        return Error{fields.born.error().message, InputField::BirthDate};
+    const BirthDate born = *fields.born;
+    if (born.year < kFirstListedYear || born.year > kLastListedYear)
+        return failure("The year of birth must be from " + std::to_string(kFirstListedYear) + " to "
+                           + std::to_string(kLastListedYear),
+                       InputField::BirthDate);
+    if (const auto problem = checkBirthDate(born.day, born.month, born.year))
+        return failure(std::string(*problem), InputField::BirthDate);
+
+    if (!fields.sex)
+        return Error{fields.sex.error().message, InputField::Sex};
+
+    if (!fields.compassIndex)
+        return Error{fields.compassIndex.error().message, InputField::Facing};
+    if (*fields.compassIndex < 0 || *fields.compassIndex >= kCompassCount)
+        return failure("The compass index must be 0 to 7", InputField::Facing);
+
+    return ReadingRequest{std::string(trimWhiteSpace(fields.name)), *fields.sex, born,
+                          kuaYear(born.year, born.month), *fields.compassIndex};
+}
+
+ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear, int compassIndex)
+{
+    const int birthYear = month <= 2 ? countedYear + 1 : countedYear;  // undoes kuaYear
+    return ReadingRequest{std::move(name), sex, {day, month, birthYear}, countedYear, compassIndex};
+}
+
+}  // namespace eh

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "reading.h"
+#include "result.h"
+
+namespace eh {
+
+inline constexpr std::string_view kEnterYourName = "Please Enter Your Name";
+inline constexpr std::string_view kSpecifyYourSex = "Please Specify Your Sex";
+
+// The inputs of a reading request as a source gives them: the input window
+// from its controls, the command line and batch rows from text. A field
+// holds its value or why its text could not be read.
+struct RequestFields {
+    std::string_view name;  // as typed, untrimmed
+    Result<BirthDate> born = failure("No date of birth was given", InputField::BirthDate);
+    Result<Sex> sex = failure(std::string(kSpecifyYourSex), InputField::Sex);
+    Result<int> compassIndex = 0;
+};
+
+// The one road from typed inputs to a checked request. The checks run in the
+// input window's order, name, date, sex, then the facing; the first that
+// fails gives the message. The name is trimmed and the year counted.
+Result<ReadingRequest> validateRequest(const RequestFields &fields);
+
+// The request a reading file holds: the year stored there is the counted
+// year, from which the birth year follows. A file is not held to the input
+// checks (an empty name, or the 31st of April, opens as it was saved).
+ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear,
+                             int compassIndex);
+
+}  // namespace eh

@@ -1,0 +1,67 @@
+#include "request_text.h"
+
+#include <optional>
+#include <variant>
+
+#include "birth.h"
+#include "facing.h"
+#include "request.h"  // the calculation's checks
+
+namespace eh::cli {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
+{
+    if (text.size() != lower.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower[i])
+            return false;
+    }
+    return true;
+}
+
+std::optional<Sex> SexFor(std::string_view text)
+{
+    if (EqualsIgnoringCase(text, "male"))
+        return Sex::Male;
+    if (EqualsIgnoringCase(text, "female"))
+        return Sex::Female;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<ReadingRequest> BuildRequest(const RequestText &text)
+{
+    RequestFields fields;
+    fields.name = text.name;
+
+    BirthDate born;
+    if (auto message = ReadBirthDate(text.born, born))
+        fields.born = failure(std::move(*message));
+    else
+        fields.born = born;
+
+    if (const auto sex = SexFor(text.sex))
+        fields.sex = *sex;
+    else if (text.sex.empty())
+        fields.sex = failure(std::string(kSpecifyYourSex));
+    else
+        fields.sex = failure(std::string(kSpecifyYourSex) + ": \"" + std::string(text.sex)
+                             + "\" is neither male nor female");
+
+    const auto facing = ParseFacing(text.facing);
+    if (const auto *problem = std::get_if<FacingProblem>(&facing))
+        fields.compassIndex = failure(FacingMessage(text.facing, *problem));
+    else
+        fields.compassIndex = std::get<std::int16_t>(facing);
+
+    return validateRequest(fields);
+}
+
+}  // namespace eh::cli

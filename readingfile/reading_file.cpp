@@ -1,0 +1,167 @@
+// Writing and reading the six scrambled lines of a saved reading.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "reading_file.h"
+
+#include "birth_date.h"
+#include "house.h"
+#include "request.h"
+
+namespace eh {
+namespace {
+
+constexpr std::size_t kLineCount = 6;
+constexpr std::string_view kLineEnd = "\r\n";
+// Only these bytes have an image under the scramble.
+constexpr unsigned char kHighestStorableByte = 170;
+
+struct FileLines {
+    std::array<std::string_view, kLineCount> lines;
+    std::size_t count = 0;
+};
+
+// Lines end at CR LF; a lone LF and a last line without an end are accepted
+// too, since such files come from hand edits and other tools. Whatever
+// follows the sixth line is not part of the reading.
+FileLines SplitLines(std::string_view bytes)
+{
+    FileLines file;
+    while (!bytes.empty() && file.count < kLineCount) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        file.lines[file.count++] = line;
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return file;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int NumberIn(std::string_view digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// Exactly the texts of the day list: "1" to "31", no leading zero.
+bool IsListedDay(std::string_view text)
+{
+    if (text.empty() || text.size() > 2 || text[0] == '0' || !std::ranges::all_of(text, IsDigit)) {
+        return false;
+    }
+    return NumberIn(text) <= kDaysListed;
+}
+
+// Any four digits: a January birth in the first listed year is stored as
+// the year before it, so the year list alone is too narrow.
+bool IsFourDigitYear(std::string_view text)
+{
+    return text.size() == 4 && std::ranges::all_of(text, IsDigit);
+}
+
+bool IsCompassIndex(std::string_view text)
+{
+    return text.size() == 1 && text[0] >= '0' && text[0] < '0' + kCompassCount;
+}
+
+Error InvalidLine(int lineNumber, std::string_view what)
+{
+    return failure("Line " + std::to_string(lineNumber) + " is not a valid " + std::string(what) + ".",
+                   InputField::File);
+}
+
+// The counted year as the file holds it: four digits, leading zeros kept.
+std::string YearText(int year)
+{
+    std::string text = std::to_string(year);
+    if (text.size() < 4)
+        text.insert(0, 4 - text.size(), '0');
+    return text;
+}
+
+void AppendLine(std::string &file, std::string_view utf8)
+{
+    file += ScrambleText(Utf8ToCp1252(utf8));
+    file += kLineEnd;
+}
+
+}  // namespace
+
+StoredName NameAsStored(std::string_view name)
+{
+    std::string bytes = Utf8ToCp1252(name);
+    std::erase_if(bytes, [](char byte) { return static_cast<unsigned char>(byte) > kHighestStorableByte; });
+    // Whatever was dropped on the way, invalid UTF-8 included, makes the
+    // stored text differ from the one given.
+    std::string stored = Cp1252ToUtf8(bytes);
+    const bool lossy = stored != name;
+    return {std::move(stored), lossy};
+}
+
+std::string SerializeReading(const ReadingRequest &request)
+{
+    std::string file;
+    AppendLine(file, request.name);
+    AppendLine(file, sexName(request.sex));
+    AppendLine(file, monthName(request.born.month));
+    AppendLine(file, std::to_string(request.born.day));
+    AppendLine(file, YearText(request.countedYear));
+    AppendLine(file, std::to_string(request.compassIndex));
+    return file;
+}
+
+Result<ReadingRequest> ParseReadingFile(std::string_view bytes)
+{
+    const FileLines file = SplitLines(bytes);
+    if (file.count == 0) {
+        return failure("The file is empty.", InputField::File);
+    }
+    if (file.count < kLineCount) {
+        return failure("The file has only " + std::to_string(file.count) + " of its " + std::to_string(kLineCount)
+                           + " lines.",
+                       InputField::File);
+    }
+
+    std::array<std::string, kLineCount> text;
+    std::ranges::transform(file.lines, text.begin(),
+                           [](std::string_view line) { return Cp1252ToUtf8(UnscrambleText(line)); });
+    const auto &[name, sex, month, day, year, compass] = text;
+
+    // A file that fails here is refused whole: a reading made up from some of
+    // its lines would look valid and be wrong.
+    const std::optional<Sex> sexValue = sexNamed(sex);
+    if (!sexValue) {
+        return InvalidLine(2, "sex");
+    }
+    const std::optional<int> monthValue = monthNamed(month);
+    if (!monthValue) {
+        return InvalidLine(3, "month");
+    }
+    if (!IsListedDay(day)) {
+        return InvalidLine(4, "day");
+    }
+    if (!IsFourDigitYear(year)) {
+        return InvalidLine(5, "year");
+    }
+    if (!IsCompassIndex(compass)) {
+        return InvalidLine(6, "compass index");
+    }
+
+    return storedRequest(name, *sexValue, NumberIn(day), *monthValue, NumberIn(year), compass[0] - '0');
+}
+
+}  // namespace eh

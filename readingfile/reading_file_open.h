@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "reading.h"
+#include "result.h"
+
+namespace eh {
+
+// Opens a saved reading with every check of the open command: a file name
+// that ends in exactly "eih", a file that can be read, small enough to be a
+// reading, and six valid lines. A refusal says "Please Check The File." and,
+// on a second line, why.
+Result<ReadingRequest> OpenReadingFile(const std::string &path);
+
+}  // namespace eh

@@ -1,0 +1,392 @@
+// Saving a reading from the result window and opening it again from the
+// input window, as a user does it, with the file dialogs answered in advance.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "exit_window.h"
+#include "harness.h"
+#include "reading_file.h"
+
+using namespace eh;
+using namespace eh::test;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray fileBytes(const ReadingRequest &request)
+{
+    const std::string bytes = SerializeReading(request);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// The six lines of a reading file, name, sex, month, day, year and compass
+// index, as text; any text, so that files a writer would never make can be made.
+struct FileLines {
+    QString name = QStringLiteral("Ann");
+    QString sex = QStringLiteral("Female");
+    QString month = QStringLiteral("March");
+    QString day = QStringLiteral("15");
+    QString year = QStringLiteral("1970");
+    QString compassIndex = QStringLiteral("2");
+};
+
+QByteArray fileBytes(const FileLines &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : {lines.name, lines.sex, lines.month, lines.day, lines.year, lines.compassIndex}) {
+        const std::string scrambled = ScrambleText(Utf8ToCp1252(line.toStdString()));
+        bytes.append(scrambled.data(), static_cast<qsizetype>(scrambled.size()));
+        bytes.append("\r\n");
+    }
+    return bytes;
+}
+
+FileLines sampleReading()
+{
+    return {};
+}
+
+void clickSave(Harness &h)
+{
+    QTest::mouseClick(h.result().cmdPrint, Qt::LeftButton);
+    h.settle();
+}
+
+void clickOpen(Harness &h)
+{
+    QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
+    h.settle();
+}
+
+}  // namespace
+
+class ReadingFileCommandsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void saveThenOpen_sameRun_showsTheSameReading()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ann.eih"));
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 5);
+        QTest::mouseClick(h.result().TS, Qt::LeftButton, {}, h.result().TS->tabRect(2).center());
+        const QStringList shown = allLabelTexts(h.result());
+
+        h.services.fileAnswers.enqueue(path);
+        clickSave(h);
+        const FileDialogRequest &save = h.services.fileDialogs.constLast();
+        QCOMPARE(save.kind, FileDialogKind::Save);
+        QCOMPARE(save.title, QStringLiteral("Feng Shui Eight House"));
+        QCOMPARE(save.filter, QStringLiteral("Rich Text Format (*.eih)"));
+        QCOMPARE(save.defaultSuffix, QStringLiteral("eih"));
+        QVERIFY(save.confirmOverwrite);
+        // Saving leaves the window as it was, on the same tab.
+        QCOMPARE(h.result().frontPage(), 2);
+        QVERIFY(h.services.messages.isEmpty());
+
+        // Six lines, the January birth stored with the year before.
+        const ReadingRequest expected = h.program->reading().request;
+        QCOMPARE(expected.countedYear, 1969);
+        QCOMPARE(readAll(path), fileBytes(expected));
+        // Ann, Female, January, 10, 1969, 5: every byte plus 85, lines ended by CR LF.
+        QCOMPARE(readAll(path),
+                 QByteArray::fromHex("96c3c30d0a9bbac2b6c1ba0d0a9fb6c3cab6c7ce0d0a86850d0a868e8b8e0d0a"
+                                     "8a0d0a"));
+
+        QTest::mouseClick(h.result().cmdBack, Qt::LeftButton);
+        h.settle();
+        h.services.fileAnswers.enqueue(path);
+        clickOpen(h);
+        const FileDialogRequest &open = h.services.fileDialogs.constLast();
+        QCOMPARE(open.kind, FileDialogKind::Open);
+        QCOMPARE(open.title, QStringLiteral("Select the source file"));
+        QCOMPARE(open.filter, QStringLiteral("Feng Shui Eight House (*.eih)"));
+        QVERIFY(open.fileMustExist);
+
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(h.program->reading().request, expected);  // the year is not shifted a second time
+        QCOMPARE(allLabelTexts(h.result()).join(QLatin1Char('\n')).remove(QStringLiteral("lblName=")),
+                 shown.join(QLatin1Char('\n')).remove(QStringLiteral("lblName=")));
+        // Only the result window is left on screen, on its first tab.
+        QVERIFY(h.program->inputWindow() == nullptr);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(h.result().frontPage(), 0);
+        QVERIFY(h.program->exitWindow() == nullptr || !h.program->exitWindow()->isVisible());
+        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. Ann"));
+    }
+
+    void saveThenOpen_acrossRestart_computesTheSameReading_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<bool>("male");
+        QTest::addColumn<QString>("storedYear");
+        QTest::newRow("January 1900 counts as 1899")
+            << 15 << QStringLiteral("January") << 1900 << true << QStringLiteral("1899");
+        QTest::newRow("February 1970")
+            << 28 << QStringLiteral("February") << 1970 << false << QStringLiteral("1969");
+        QTest::newRow("December 2050")
+            << 31 << QStringLiteral("December") << 2050 << true << QStringLiteral("2050");
+    }
+
+    void saveThenOpen_acrossRestart_computesTheSameReading()
+    {
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(int, year);
+        QFETCH(bool, male);
+        QFETCH(QString, storedYear);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reading.eih"));
+
+        QStringList shown;
+        Reading saved;
+        {
+            Harness first;
+            first.start();
+            first.requestReading(QStringLiteral("Bo"), day, month, year, male, 7);
+            shown = allLabelTexts(first.result());
+            saved = first.program->reading();
+            first.services.fileAnswers.enqueue(path);
+            clickSave(first);
+        }
+        QCOMPARE(QStringLiteral("%1").arg(saved.request.countedYear), storedYear);
+
+        Harness second;
+        second.start();
+        second.services.fileAnswers.enqueue(path);
+        clickOpen(second);
+        QVERIFY(second.services.messages.isEmpty());
+        QCOMPARE(second.program->reading(), saved);
+        QCOMPARE(allLabelTexts(second.result()), shown);
+    }
+
+    void openCancelled_changesNothing()
+    {
+        Harness h;
+        h.start();
+        QTest::keyClicks(h.input().txtName, QStringLiteral("Ann"));
+        clickOpen(h);
+        QCOMPARE(h.services.fileDialogs.size(), 1);
+        QVERIFY(h.services.messages.isEmpty());
+        QVERIFY(h.program->resultWindow() == nullptr);
+        QCOMPARE(h.input().txtName->text(), QStringLiteral("Ann"));
+    }
+
+    void saveCancelled_writesNothing()
+    {
+        QTemporaryDir dir;
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
+        clickSave(h);
+        QCOMPARE(h.services.fileDialogs.size(), 1);
+        QVERIFY(h.services.messages.isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void openBadFile_showsCheckFileMessageAndStays_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+
+        const QString check = QStringLiteral("Please Check The File.");
+        FileLines badSex;
+        badSex.sex = QStringLiteral("male");
+        FileLines badMonth;
+        badMonth.month = QStringLiteral("Marchh");
+        FileLines badDay;
+        badDay.day = QStringLiteral("32");
+        FileLines badYear;
+        badYear.year = QStringLiteral("197");
+        FileLines badCompass;
+        badCompass.compassIndex = QStringLiteral("8");
+        const QByteArray good = fileBytes(sampleReading());
+        const QByteArray threeLines
+            = good.left(good.indexOf("\r\n", good.indexOf("\r\n", good.indexOf("\r\n") + 2) + 2) + 2);
+
+        QTest::newRow("capital extension") << QStringLiteral("reading.EIH") << good << check;
+        QTest::newRow("empty") << QStringLiteral("empty.eih") << QByteArray()
+                               << check + QStringLiteral("\nThe file is empty.");
+        QTest::newRow("three lines") << QStringLiteral("short.eih") << threeLines
+                                     << check + QStringLiteral("\nThe file has only 3 of its 6 lines.");
+        QTest::newRow("garbage") << QStringLiteral("garbage.eih")
+                                 << QByteArray("\x01\x02 not a reading\n\xff\xfe")
+                                 << check + QStringLiteral("\nThe file has only 2 of its 6 lines.");
+        QTest::newRow("sex") << QStringLiteral("sex.eih") << fileBytes(badSex)
+                             << check + QStringLiteral("\nLine 2 is not a valid sex.");
+        QTest::newRow("month") << QStringLiteral("month.eih") << fileBytes(badMonth)
+                               << check + QStringLiteral("\nLine 3 is not a valid month.");
+        QTest::newRow("day") << QStringLiteral("day.eih") << fileBytes(badDay)
+                             << check + QStringLiteral("\nLine 4 is not a valid day.");
+        QTest::newRow("year") << QStringLiteral("year.eih") << fileBytes(badYear)
+                              << check + QStringLiteral("\nLine 5 is not a valid year.");
+        QTest::newRow("compass") << QStringLiteral("compass.eih") << fileBytes(badCompass)
+                                 << check + QStringLiteral("\nLine 6 is not a valid compass index.");
+    }
+
+    void openBadFile_showsCheckFileMessageAndStays()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(fileName);
+        writeFile(path, contents);
+
+        Harness h;
+        h.start();
+        QTest::keyClicks(h.input().txtName, QStringLiteral("Typed"));
+        h.input().cboCompass->setCurrentIndex(6);
+        h.services.fileAnswers.enqueue(path);
+        clickOpen(h);
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.title, QStringLiteral("Zephyr Eight House Feng Shui"));
+        QVERIFY(h.program->resultWindow() == nullptr);
+        QVERIFY(h.input().isVisible());
+        QCOMPARE(h.input().txtName->text(), QStringLiteral("Typed"));
+        QCOMPARE(h.input().cboCompass->currentIndex(), 6);
+        QCOMPARE(h.program->reading(), Reading{});
+    }
+
+    void openMissingFile_namesTheProblem()
+    {
+        QTemporaryDir dir;
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(dir.filePath(QStringLiteral("gone.eih")));
+        clickOpen(h);
+        QCOMPARE(h.services.messages.size(), 1);
+        QVERIFY(h.services.messages.constFirst().request.text.startsWith(
+            QStringLiteral("Please Check The File.\nThe file could not be opened")));
+        QVERIFY(h.program->resultWindow() == nullptr);
+    }
+
+    void openOddButValidFile_isComputed()
+    {
+        // Day 31 with April and a year outside the list are a reading all the same.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("odd.eih"));
+        FileLines odd;
+        odd.day = QStringLiteral("31");
+        odd.month = QStringLiteral("April");
+        odd.year = QStringLiteral("1899");
+        odd.name = QString();
+        writeFile(path, fileBytes(odd));
+
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(path);
+        clickOpen(h);
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(h.program->reading().request.countedYear, 1899);
+        QCOMPARE(h.result().lblFengShuiKuaNo->text(), QStringLiteral("4"));  // female, 1899
+        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. "));
+    }
+
+    void saveNameWithAccent_asksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No writes nothing") << false;
+        QTest::newRow("Yes stores the name without it") << true;
+    }
+
+    void saveNameWithAccent_asksFirst()
+    {
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("renee.eih"));
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Renée Zoë"), 1, QStringLiteral("May"), 1980, false, 0);
+        h.services.messageAnswers.enqueue(yes ? MessageAnswer::Yes : MessageAnswer::No);
+        h.services.fileAnswers.enqueue(path);
+        clickSave(h);
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &question = h.services.messages.constFirst().request;
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QVERIFY2(question.text.contains(QStringLiteral("\nRene Zo\n")), qPrintable(question.text));
+        if (!yes) {
+            QVERIFY(h.services.fileDialogs.isEmpty());
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        ReadingRequest stored = h.program->reading().request;
+        stored.name = "Rene Zo";
+        QCOMPARE(readAll(path), fileBytes(stored));
+        // The reading on screen keeps the name as typed.
+        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. Renée Zoë"));
+    }
+
+    void saveFails_showsWhyAndKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.eih"));
+        const QByteArray old = fileBytes(sampleReading());
+        writeFile(path, old);
+        // An immutable file cannot be replaced, not even by root.
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+            QSKIP("chattr +i is not available on this file system");
+        const auto unlock = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        });
+
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
+        h.services.fileAnswers.enqueue(path);
+        clickSave(h);
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.title, QStringLiteral("Zephyr Eight House Feng Shui"));
+        QVERIFY(shown.text.startsWith(QStringLiteral("The reading was not saved.\n")));
+        QVERIFY(shown.text.size() > QStringLiteral("The reading was not saved.\n").size());
+        QCOMPARE(readAll(path), old);
+        QVERIFY(h.result().isVisible());
+    }
+
+    void saveIntoMissingFolder_showsWhy()
+    {
+        QTemporaryDir dir;
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
+        h.services.fileAnswers.enqueue(dir.filePath(QStringLiteral("no/such/folder/a.eih")));
+        clickSave(h);
+        QCOMPARE(h.services.messages.size(), 1);
+        QVERIFY(h.services.messages.constFirst().request.text.startsWith(
+            QStringLiteral("The reading was not saved.")));
+    }
+};
+
+QTEST_MAIN(ReadingFileCommandsTest)
+#include "reading_file_commands_test.moc"

@@ -1,0 +1,198 @@
+#include "exit_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "services.h"
+#include "web_links.h"
+#include "widgets.h"
+
+namespace eh {
+
+namespace {
+
+// Focus that moves because the user switched windows or a message box came
+// up does not count as leaving or entering a box.
+bool movedBetweenControls(const QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+ExitWindow::ExitWindow(Services &services, WebLinks &links)
+    : services_(services)
+    , links_(links)
+    , tellAFriend_(links)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    buildLayout();
+    connectControls();
+
+    services_.seedRandom();
+    const double draw = std::floor(services_.random() * 4.0);
+    appealIndex_ = std::clamp(static_cast<int>(draw), 0, 3);
+    Label2->setText(appeal(appealIndex_));
+
+    centreOnScreen();
+}
+
+QString ExitWindow::appeal(int index)
+{
+    static const std::array<const char *, 4> appeals{
+        "Thank you for using this free program! Please visit our discussion forum regularly and take part: "
+        "it helps us keep programs like this one up to date and make new ones.",
+        "Enjoyed your reading? Drop in at our discussion forum often and join the talk. An active forum is "
+        "what lets us look after free programs like this and build new ones.",
+        "Free software lives on its users. Come to our discussion forum regularly, ask and answer questions, "
+        "and you help us keep this program going and create more like it.",
+        "Help us help you: be a regular at our discussion forum and share what you know. Taking part keeps "
+        "programs like this one maintained and brings new ones to life.",
+    };
+    return QLatin1StringView(appeals.at(static_cast<std::size_t>(index)));
+}
+
+void ExitWindow::connectControls()
+{
+    connect(cmdClose, &QPushButton::clicked, this, &ExitWindow::exitRequested);
+    connect(Check1, &QCheckBox::clicked, this, &ExitWindow::forumBoxClicked);
+    connect(lblGoToHome, &LinkLabel::clicked, this, [this] { links_.OpenSoftwareCatalogue(); });
+    connect(cmdSubmit, &QPushButton::clicked, this, &ExitWindow::submit);
+    for (QWidget *box :
+         std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendEmail, txtFriendName, txtMessage})
+        box->installEventFilter(this);
+}
+
+void ExitWindow::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void ExitWindow::showTopmost()
+{
+    // Changing window flags re-creates a shown window, so only set them
+    // when they are missing.
+    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+}
+
+QString ExitWindow::messageText() const
+{
+    // The form sends line breaks as CR LF, the way a text box holds them.
+    QString text = txtMessage->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void ExitWindow::setMessageText(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtMessage->setPlainText(plain);
+}
+
+QString ExitWindow::boxText(const QObject *box) const
+{
+    if (box == txtMessage)
+        return messageText();
+    return static_cast<const QLineEdit *>(box)->text();
+}
+
+void ExitWindow::setBoxText(QObject *box, const QString &text)
+{
+    if (box == txtMessage)
+        setMessageText(text);
+    else
+        static_cast<QLineEdit *>(box)->setText(text);
+}
+
+QString ExitWindow::placeholderOf(const QObject *box) const
+{
+    if (box == txtName)
+        return placeholder::name();
+    if (box == txtEmail)
+        return placeholder::email();
+    if (box == txtMessage)
+        return placeholder::message();
+    if (box == txtFriendName)
+        return placeholder::friendName();
+    if (box == txtFriendEmail)
+        return placeholder::friendEmail();
+    return {};
+}
+
+bool ExitWindow::isAddressBox(const QObject *box) const
+{
+    return box == txtEmail || box == txtFriendEmail;
+}
+
+bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QString placeholderText = placeholderOf(watched);
+    if (placeholderText.isEmpty())
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (movedBetweenControls(event) && TrimSpaces(boxText(watched)) == placeholderText)
+            setBoxText(watched, {});
+        break;
+    case QEvent::FocusOut:
+        if (movedBetweenControls(event) && TrimSpaces(boxText(watched)).isEmpty())
+            setBoxText(watched, placeholderText);
+        break;
+    case QEvent::KeyPress:
+        // Only typed spaces are refused; pasted text goes in as it is.
+        if (isAddressBox(watched) && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
+            services_.showMessage(this,
+                                            {programTitle(),
+                                             QStringLiteral("Email Address Cannot Contain Space"),
+                                             MessageIcon::Critical, MessageButtons::Ok});
+            static_cast<QWidget *>(watched)->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExitWindow::forumBoxClicked()
+{
+    // The box is a link, not a setting: it never stays ticked.
+    if (!Check1->isChecked())
+        return;
+    Check1->setChecked(false);
+    links_.OpenForumHome();
+}
+
+void ExitWindow::submit()
+{
+    tellAFriend_.Submit(this,
+                        {TrimSpaces(txtName->text()), TrimSpaces(txtEmail->text()), TrimSpaces(messageText()),
+                         TrimSpaces(txtFriendName->text()), TrimSpaces(txtFriendEmail->text())});
+}
+
+void ExitWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Q_EMIT closedByUser();
+}
+
+}  // namespace eh

@@ -1,0 +1,178 @@
+#include "program.h"
+
+#include <cmath>
+
+#include "about_box.h"
+#include "exit_window.h"
+#include "input_window.h"
+#include "result_window.h"
+#include "services.h"
+#include "update_reminder.h"
+#include "widgets.h"
+
+namespace eh {
+
+Program::Program(Services &services, SiteConfig sites, QObject *parent)
+    : QObject(parent)
+    , services_(services)
+    , links_(services, std::move(sites))
+{ }
+
+Program::~Program()
+{
+    // Windows still loaded go with the program, right away rather than
+    // through an event loop that may not run again. The about box is a
+    // child of the result window.
+    const std::unique_ptr<InputWindow> input(inputWindow_.release());
+    const std::unique_ptr<ResultWindow> result(resultWindow_.release());
+    const std::unique_ptr<ExitWindow> exit(exitWindow_.release());
+}
+
+void Program::start()
+{
+    if (!services_.claimSingleInstance()) {
+        services_.showMessage(nullptr,
+                              {programTitle(), QStringLiteral("Application is already running"),
+                               MessageIcon::Information, MessageButtons::Ok});
+        endProgram();
+        return;
+    }
+    services_.seedRandom();
+    runUpdateReminder(services_, links_);
+    showInputWindow();
+    pickOffer();
+}
+
+void Program::pickOffer()
+{
+    // x * 6 + 1 in single precision, rounded half to even (the default
+    // rounding mode), so 1 and 7 come half as often as the others.
+    const float scaled = static_cast<float>(services_.random()) * 6.0f + 1.0f;
+    coBrandRandomNumber_ = static_cast<int>(std::nearbyint(scaled));
+    if (!inputWindow_)
+        return;
+    if (coBrandRandomNumber_ == 2 || coBrandRandomNumber_ == 4 || coBrandRandomNumber_ == 6)
+        inputWindow_->bringOfferToFront(true);
+    else if (coBrandRandomNumber_ == 1 || coBrandRandomNumber_ == 3 || coBrandRandomNumber_ == 5)
+        inputWindow_->bringOfferToFront(false);
+}
+
+void Program::showInputWindow()
+{
+    if (!inputWindow_) {
+        inputWindow_.reset(new InputWindow(services_, links_));
+        connect(inputWindow_.get(), &InputWindow::readingRequested, this,
+                [this](const ReadingRequest &request) {
+                    showReading(request);
+                    unloadInputWindow();
+                });
+        connect(inputWindow_.get(), &InputWindow::openRequested, this, &Program::openReading);
+        connect(inputWindow_.get(), &InputWindow::closedByUser, this, [this] {
+            unloadInputWindow();
+            showExitWindow();
+        });
+    }
+    inputWindow_->show();
+}
+
+ResultWindow &Program::loadResultWindow()
+{
+    if (!resultWindow_) {
+        resultWindow_.reset(new ResultWindow(links_));
+        ResultWindow *window = resultWindow_.get();
+        connect(window, &ResultWindow::saveRequested, this, &Program::saveReading);
+        connect(window, &ResultWindow::backRequested, this, &Program::back);
+        connect(window, &ResultWindow::exitRequested, this, &Program::leaveResult);
+        connect(window, &ResultWindow::closedByUser, this, &Program::leaveResult);
+        connect(window, &ResultWindow::aboutRequested, this, &Program::showAbout);
+    }
+    return *resultWindow_;
+}
+
+ExitWindow &Program::loadExitWindow()
+{
+    if (!exitWindow_) {
+        exitWindow_.reset(new ExitWindow(services_, links_));
+        connect(exitWindow_.get(), &ExitWindow::exitRequested, this, &Program::endProgram);
+        connect(exitWindow_.get(), &ExitWindow::closedByUser, this, &Program::endProgram);
+    }
+    return *exitWindow_;
+}
+
+void Program::showExitWindow()
+{
+    loadExitWindow().showTopmost();
+}
+
+void Program::showReading(const ReadingRequest &request)
+{
+    reading_ = computeReading(request);
+    ResultWindow &window = loadResultWindow();
+    window.showReading(reading_);
+    window.show();
+}
+
+void Program::back()
+{
+    showInputWindow();
+    unloadResultWindow();
+    if (exitWindow_)
+        exitWindow_->hide();
+}
+
+void Program::leaveResult()
+{
+    unloadResultWindow();
+    showExitWindow();
+}
+
+void Program::showAbout()
+{
+    if (aboutBox_ || !resultWindow_)
+        return;
+    // Owned by the result window; deletes itself when closed. Shown
+    // window-modal without a nested event loop, so it blocks the result
+    // window until closed.
+    aboutBox_ = new AboutBox(links_, resultWindow_.get());
+    aboutBox_->open();
+}
+
+void Program::unloadInputWindow()
+{
+    if (!inputWindow_)
+        return;
+    inputWindow_->hide();
+    inputWindow_.reset();
+}
+
+void Program::unloadResultWindow()
+{
+    if (aboutBox_)
+        aboutBox_->close();
+    if (!resultWindow_)
+        return;
+    resultWindow_->hide();
+    resultWindow_.reset();
+}
+
+void Program::unloadExitWindow()
+{
+    if (!exitWindow_)
+        return;
+    exitWindow_->hide();
+    exitWindow_.reset();
+}
+
+void Program::endProgram()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    unloadResultWindow();
+    unloadInputWindow();
+    unloadExitWindow();
+    ended_ = true;
+    Q_EMIT ended();
+}
+
+}  // namespace eh

@@ -1,0 +1,81 @@
+// Saving the current reading to a file and opening a saved one.
+#include <QFile>
+
+#include "atomic_file.h"
+#include "input_window.h"
+#include "program.h"
+#include "reading_file.h"
+#include "reading_file_open.h"
+#include "result_window.h"
+#include "services.h"
+#include "widgets.h"
+
+namespace eh {
+
+namespace {
+
+
+QByteArray bytes(const std::string &data)
+{
+    return QByteArray(data.data(), static_cast<qsizetype>(data.size()));
+}
+
+}  // namespace
+
+void Program::saveReading()
+{
+    QWidget *parent = resultWindow_.get();
+    const StoredName stored = NameAsStored(reading_.request.name);
+    if (stored.lossy) {
+        const QString question
+            = QStringLiteral(
+                  "Some letters of the name cannot be kept in a reading file. The name will be saved as:"
+                  "\n\n%1\n\nSave the reading anyway?")
+                  .arg(QString::fromStdString(stored.name));
+        if (services_.showMessage(parent, {programTitle(), question, MessageIcon::Information, MessageButtons::YesNo})
+            != MessageAnswer::Yes)
+            return;
+    }
+
+    const std::optional<QString> path = services_.chooseFile(
+        parent,
+        {FileDialogKind::Save, QStringLiteral("Feng Shui Eight House"),
+         QStringLiteral("Rich Text Format (*.eih)"), QStringLiteral("eih"), true, false});
+    if (!path)
+        return;
+
+    // The writer leaves out the same letters that NameAsStored does.
+    if (const std::optional<QString> failure
+        = writeFileAtomically(*path, bytes(SerializeReading(reading_.request)))) {
+        services_.showMessage(parent,
+                              {programTitle(), QStringLiteral("The reading was not saved.\n") + *failure,
+                               MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+void Program::openReading()
+{
+    QWidget *parent = inputWindow_.get();
+    const std::optional<QString> path = services_.chooseFile(
+        parent,
+        {FileDialogKind::Open, QStringLiteral("Select the source file"),
+         QStringLiteral("Feng Shui Eight House (*.eih)"), QStringLiteral("eih"), false, true});
+    if (!path)
+        return;
+
+    const Result<ReadingRequest> opened = OpenReadingFile(QFile::encodeName(*path).toStdString());
+    if (!opened) {
+        services_.showMessage(parent, {programTitle(), QString::fromStdString(opened.error().message),
+                                       MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
+
+    if (inputWindow_)
+        inputWindow_->showOpenedValues(*opened);
+    showReading(*opened);
+    unloadInputWindow();
+    // Loaded, as after the input window's close, but kept out of sight.
+    loadExitWindow();
+}
+
+}  // namespace eh
