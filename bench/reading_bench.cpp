@@ -2,33 +2,23 @@
 // and read back in memory.
 #include <benchmark/benchmark.h>
 
-#include "calculation.h"
-#include "kua.h"
+#include "reading.h"
 #include "reading_file.h"
+#include "request.h"
 #include "result_page.h"
 
 namespace {
 
-eh::Reading Ann()
+eh::ReadingRequest ann()
 {
-    eh::Reading reading;
-    reading.name = "Ann Lee";
-    reading.sex = "Female";
-    reading.day = "10";
-    reading.month = "January";
-    reading.year = eh::KuaYear("1970", "January");
-    reading.compassIndex = 3;
-    reading.kua = eh::KuaNumber(reading.year, reading.sex);
-    return reading;
+    return eh::storedRequest("Ann Lee", eh::Sex::Female, 10, 1, 1969, 3);
 }
 
 void BM_ReadingIntoResultPage(benchmark::State &state)
 {
-    const eh::Reading reading = Ann();
+    const eh::ReadingRequest request = ann();
     for (auto _ : state) {
-        eh::ResultPage page;
-        page.load(reading);
-        eh::CalculateReading(page, reading.kua, reading.compassIndex);
+        eh::ResultPage page = eh::renderResultPage(eh::computeReading(request));
         benchmark::DoNotOptimize(page);
     }
 }
@@ -36,10 +26,10 @@ BENCHMARK(BM_ReadingIntoResultPage);
 
 void BM_ReadingFileRoundTrip(benchmark::State &state)
 {
-    const eh::Reading reading = Ann();
+    const eh::ReadingRequest request = ann();
     for (auto _ : state) {
-        const std::string file = eh::SerializeReading(reading);
-        eh::ParsedReading parsed = eh::ParseReadingFile(file);
+        const std::string file = eh::SerializeReading(request);
+        auto parsed = eh::ParseReadingFile(file);
         benchmark::DoNotOptimize(parsed);
     }
 }

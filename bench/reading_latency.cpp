@@ -33,19 +33,20 @@ int main(int argc, char *argv[])
         eh::InputWindow *input = program.inputWindow();
         if (!input)
             return 1;
-        input->txtName->setText(QStringLiteral("Ann"));
-        input->cboYear->setCurrentIndex(70 + run % 9);  // every Kua number comes round
-        input->cboCompass->setCurrentIndex(run % 8);
+        input->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ann"));
+        // Every Kua number comes round.
+        input->findChild<QComboBox *>(QStringLiteral("cboYear"))->setCurrentIndex(70 + run % 9);
+        input->findChild<QComboBox *>(QStringLiteral("cboCompass"))->setCurrentIndex(run % 8);
 
         const auto start = Clock::now();
-        input->cmdProceed->click();
+        input->findChild<QPushButton *>(QStringLiteral("cmdProceed"))->click();
         while (!program.resultWindow() || !program.resultWindow()->isVisible())
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 
         // Back to a fresh input window, as the user would go.
-        program.back();
+        program.resultWindow()->findChild<QPushButton *>(QStringLiteral("cmdBack"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }

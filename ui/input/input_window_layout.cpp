@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "group_frame_style.h"
 #include "input_window.h"
 #include "offer_texts.h"
 #include "twips.h"
@@ -60,6 +61,7 @@ void InputWindow::buildLayout()
     auto *fraDetails = new QGroupBox(QStringLiteral("Your Details Please"), this);
     place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3255);
     fraDetails->setFont(verdana(8.25, true));
+    useGroupFrameStyle(fraDetails);
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_0"), QStringLiteral("Name"),
               twipsRect(720, 450, 555, 195));
@@ -104,6 +106,7 @@ void InputWindow::buildLayout()
 
     auto *fraFullBrand = new QGroupBox(this);
     place(fraFullBrand, QStringLiteral("fraFullBrand"), 30, 4440, 7005, 855);
+    useGroupFrameStyle(fraFullBrand);
     const auto offer = [&](const QString &name, const QString &text) {
         auto *label = new LinkLabel(text, fraFullBrand);
         place(label, name, 60, 165, 6825, 615);
