@@ -14,6 +14,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEH_WERROR=ON >/dev/
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
+echo "== Naming check (clang-tidy)"
+scripts/tidy.sh build-test
+
 if [[ "${EH_QUICK:-0}" != 1 ]]; then
   echo "== Fuzz the reading-file parser"
   scripts/fuzz.sh
