@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang-14 libclang-rt-14-dev clang-tidy-14
   fonts-dejavu-core xvfb xauth xdotool
+  # The printed reading: a CJK font for Qt's font fallback, and the PDF
+  # tools its tests read the documents with.
+  fonts-wqy-microhei poppler-utils
 )
 
 missing=()

@@ -1,0 +1,508 @@
+// The printed reading. Everything is laid out in points on a design page
+// 510 points wide (A4 less 15 mm margins) and converted to the device's
+// pixels while drawing, so that one layout serves the printer, the preview
+// and PDF files at any resolution. Pictures are SVG and grids are painted,
+// so a PDF holds vectors only.
+#include "report.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "atomic_file.h"
+#include "pictures.h"
+#include "program_info.h"
+#include "result_page.h"
+
+namespace eh {
+
+namespace {
+
+constexpr double kDesignWidth = 510.0;
+// The tallest page's content with the footer; Letter less its margins is
+// 707 points high.
+constexpr double kDesignHeight = 690.0;
+constexpr double kPointsPerInch = 72.0;
+constexpr int kPdfResolution = 300;
+constexpr double kMarginMm = 15.0;
+constexpr int kPageCount = 2;
+
+const QColor kMaroon(128, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRuleGrey(150, 150, 150);
+const QColor kFrameGrey(120, 120, 120);
+const QColor kFooterGrey(90, 90, 90);
+
+QString text(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+QColor qColour(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+QString salutedName(const ReadingRequest &request)
+{
+    return (request.sex == Sex::Male ? QStringLiteral("Mr. ") : QStringLiteral("Ms. ")) + text(request.name);
+}
+
+QString dateText(int day, int month, int year)
+{
+    if (month < 1 || month > static_cast<int>(kMonthCount))
+        return QStringLiteral("%1/%2/%3").arg(day).arg(month).arg(year);
+    return QStringLiteral("%1 %2 %3").arg(day).arg(text(monthName(month))).arg(year);
+}
+
+// The element texts separate their paragraphs with CR LF.
+QString paragraphs(std::string_view value)
+{
+    QString result = text(value);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result.trimmed();
+}
+
+// Where each direction lies on a 3 x 3 grid, north at the top: column, row.
+constexpr std::array<std::pair<int, int>, kDirectionCount> kGridPlaces{
+    {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}};
+
+// The painter and the conversion from design points to device pixels.
+class Canvas {
+public:
+    Canvas(QPainter &painter, const QPagedPaintDevice &device)
+        : painter_(painter)
+    {
+        const double natural = device.logicalDpiX() / kPointsPerInch;
+        perPoint_ = std::min({natural, device.width() / kDesignWidth, device.height() / kDesignHeight});
+        fontScale_ = perPoint_ / natural * device.logicalDpiX() / device.logicalDpiY();
+        left_ = (device.width() / perPoint_ - kDesignWidth) / 2.0;
+        pageHeight_ = device.height() / perPoint_;
+    }
+
+    QPainter &painter() { return painter_; }
+    double pageHeight() const { return pageHeight_; }
+
+    QRectF rect(double x, double y, double width, double height) const
+    {
+        return {(left_ + x) * perPoint_, y * perPoint_, width * perPoint_, height * perPoint_};
+    }
+    double length(double points) const { return points * perPoint_; }
+    double textWidth(const QString &value, const QFont &font)
+    {
+        painter_.setFont(font);
+        return painter_.boundingRect(rect(0, 0, 1000, 20), Qt::AlignLeft, value).width() / perPoint_;
+    }
+
+    QFont font(double points, bool bold = false) const
+    {
+        QFont result;
+        result.setFamilies({QStringLiteral("DejaVu Sans")});
+        result.setPointSizeF(points * fontScale_);
+        result.setBold(bold);
+        // Any letter spacing turns ligatures off, so that text taken from a
+        // PDF reads "fi", not the one ligature character.
+        result.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+        return result;
+    }
+
+    void setPen(const QColor &colour, double widthPoints = 0.75)
+    {
+        painter_.setPen(QPen(colour, length(widthPoints)));
+    }
+
+    // Draws text in a box and returns the height it took, in points.
+    double write(double x, double y, double width, double height, const QString &value, const QFont &font,
+                 const QColor &colour = Qt::black, int flags = Qt::AlignLeft | Qt::AlignVCenter)
+    {
+        painter_.setFont(font);
+        painter_.setPen(colour);
+        QRectF used;
+        painter_.drawText(rect(x, y, width, height), flags, value, &used);
+        return used.height() / perPoint_;
+    }
+
+    // The height a wrapped paragraph needs at a width, in points.
+    double heightOf(double width, const QString &value, const QFont &font)
+    {
+        painter_.setFont(font);
+        return painter_.boundingRect(rect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, value)
+                   .height()
+            / perPoint_;
+    }
+
+    void rule(double y)
+    {
+        setPen(kRuleGrey, 0.5);
+        painter_.drawLine(rect(0, y, kDesignWidth, 0).topLeft(), rect(0, y, kDesignWidth, 0).topRight());
+    }
+
+    void frame(double x, double y, double width, double height)
+    {
+        setPen(kFrameGrey, 0.75);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRoundedRect(rect(x, y, width, height), length(3), length(3));
+    }
+
+    void picture(std::string_view file, double x, double y, double size)
+    {
+        QSvgRenderer renderer(QStringLiteral(":/pictures/") + text(file));
+        if (!renderer.isValid())
+            return;
+        QSizeF fitted = renderer.defaultSize();
+        fitted.scale(size, size, Qt::KeepAspectRatio);
+        renderer.render(&painter_,
+                        rect(x + (size - fitted.width()) / 2.0, y + (size - fitted.height()) / 2.0,
+                             fitted.width(), fitted.height()));
+    }
+
+private:
+    QPainter &painter_;
+    double perPoint_ = 1.0;
+    double fontScale_ = 1.0;
+    double left_ = 0.0;
+    double pageHeight_ = kDesignHeight;
+};
+
+double heading(Canvas &canvas, double y, const char *title)
+{
+    canvas.write(0, y, kDesignWidth, 16, QLatin1StringView(title), canvas.font(12, true), kMaroon);
+    canvas.rule(y + 18);
+    return y + 26;
+}
+
+// A field caption in bold followed by its value.
+void field(Canvas &canvas, double x, double y, double width, const QString &caption, const QString &value)
+{
+    const QFont bold = canvas.font(9, true);
+    const double captionWidth = canvas.textWidth(caption, bold);
+    canvas.write(x, y, captionWidth + 1, 14, caption, bold);
+    canvas.write(x + captionWidth + 5, y, width - captionWidth - 5, 14, value, canvas.font(9));
+}
+
+double header(Canvas &canvas, const Reading &reading)
+{
+    const ReadingRequest &request = reading.request;
+    canvas.write(0, 0, kDesignWidth, 20, text(kProgramTitle), canvas.font(15, true));
+    canvas.write(0, 22, kDesignWidth, 20, salutedName(request), canvas.font(14, true), kMaroon);
+    field(canvas, 0, 46, 200, QStringLiteral("Date of birth:"),
+          dateText(request.born.day, request.born.month, request.born.year));
+    field(canvas, 210, 46, 120, QStringLiteral("Sex:"), text(sexName(request.sex)));
+    field(canvas, 340, 46, 170, QStringLiteral("Counted year:"), QString::number(request.countedYear));
+    canvas.rule(66);
+    return 74;
+}
+
+// The small header of a following page.
+double runningHeader(Canvas &canvas, const Reading &reading)
+{
+    canvas.write(0, 0, kDesignWidth, 14, text(kProgramTitle), canvas.font(8, true), kFooterGrey);
+    canvas.write(0, 0, kDesignWidth, 14, salutedName(reading.request), canvas.font(9, true), kMaroon,
+                 Qt::AlignRight | Qt::AlignVCenter);
+    canvas.rule(17);
+    return 26;
+}
+
+void footer(Canvas &canvas, QDate printed, int page)
+{
+    const double y = canvas.pageHeight() - 14;
+    canvas.rule(y - 3);
+    const QFont font = canvas.font(7.5);
+    canvas.write(0, y, kDesignWidth, 12,
+                 QStringLiteral("Printed %1").arg(dateText(printed.day(), printed.month(), printed.year())),
+                 font, kFooterGrey);
+    canvas.write(0, y, kDesignWidth, 12, text(kProgramTitle) + QStringLiteral(" v") + text(kProgramVersion),
+                 font, kFooterGrey, Qt::AlignHCenter | Qt::AlignVCenter);
+    canvas.write(0, y, kDesignWidth, 12, QStringLiteral("Page %1 of %2").arg(page).arg(kPageCount), font,
+                 kFooterGrey, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// A framed box with a caption, a value and a picture below it.
+void pictureBox(Canvas &canvas, double x, double y, double width, const QString &caption,
+                const QString &value, std::string_view picture)
+{
+    constexpr double kHeight = 92;
+    constexpr double kPicture = 50;
+    canvas.frame(x, y, width, kHeight);
+    canvas.write(x + 6, y + 4, width - 12, 12, caption, canvas.font(8, true), Qt::black,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    canvas.write(x + 6, y + 18, width - 12, 16, value, canvas.font(11, true), kMaroon,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    canvas.picture(picture, x + (width - kPicture) / 2.0, y + 37, kPicture);
+}
+
+double profileSection(Canvas &canvas, const Reading &reading, double y)
+{
+    const Profile &profile = reading.profile;
+    y = heading(canvas, y, ResultPage::kTabTitles[0]);
+
+    constexpr double kGap = 8;
+    constexpr double kBox = (kDesignWidth - 3 * kGap) / 4.0;
+    canvas.frame(0, y, kBox, 92);
+    canvas.write(6, y + 4, kBox - 12, 12, QStringLiteral("Kua number"), canvas.font(8, true), Qt::black,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    canvas.write(6, y + 18, kBox - 12, 70, QString::number(profile.kua), canvas.font(30, true), Qt::black,
+                 Qt::AlignCenter);
+    pictureBox(canvas, kBox + kGap, y, kBox, QStringLiteral("Trigram"), text(trigramName(profile.trigram)),
+               pictureFile(profile.trigram));
+    pictureBox(canvas, 2 * (kBox + kGap), y, kBox, QStringLiteral("Element"),
+               text(elementName(profile.element)), pictureFile(profile.element));
+    pictureBox(canvas, 3 * (kBox + kGap), y, kBox, QStringLiteral("Colour"), text(colourName(profile.colour)),
+               pictureFile(profile.colour));
+    y += 100;
+
+    const QString intro = QStringLiteral("You are a person of the");
+    const double introWidth = canvas.textWidth(intro, canvas.font(9));
+    canvas.write(0, y, introWidth + 1, 16, intro, canvas.font(9), kBlue);
+    canvas.write(introWidth + 5, y, 200, 16, text(groupName(profile.group)) + QStringLiteral(" Group"),
+                 canvas.font(11, true), kMaroon);
+    y += 22;
+
+    const QFont body = canvas.font(9);
+    const QString description = paragraphs(profile.elementText);
+    const double height = canvas.heightOf(kDesignWidth, description, body);
+    canvas.write(0, y, kDesignWidth, height + 2, description, body, Qt::black,
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    return y + height + 10;
+}
+
+// The eight aspects and their directions, one row each; the auspicious ones
+// with their grid colour.
+double aspectList(Canvas &canvas, const DirectionSet &directions, double y)
+{
+    constexpr double kRow = 15;
+    for (const Aspect aspect : kAspects) {
+        if (indexOf(aspect) < kGoodAspectCount) {
+            canvas.setPen(Qt::black, 0.5);
+            canvas.painter().setBrush(qColour(aspectColour(aspect)));
+            canvas.painter().drawRect(canvas.rect(0, y + 3.5, 8, 8));
+        }
+        canvas.write(14, y, 330, kRow, text(aspectCaption(aspect)), canvas.font(8.5, true));
+        canvas.write(350, y, 160, kRow, text(directionName(directions[indexOf(aspect)])), canvas.font(8.5));
+        y += kRow;
+    }
+    return y;
+}
+
+struct GridPlacement {
+    double left = 0;
+    double top = 0;
+    double cell = 0;
+};
+
+QRectF cellRect(const Canvas &canvas, const GridPlacement &grid, int column, int row)
+{
+    return canvas.rect(grid.left + column * grid.cell, grid.top + row * grid.cell, grid.cell, grid.cell);
+}
+
+// The coloured 3 x 3 grid. A coloured cell also names its aspect, so that
+// the grid still reads in black and white.
+void directionGrid(Canvas &canvas, const GridPlacement &grid, const GoodCells &cells, const QString &centre)
+{
+    QPainter &painter = canvas.painter();
+    for (const Direction direction : kDirections) {
+        const auto [column, row] = kGridPlaces[indexOf(direction)];
+        const std::optional<Aspect> aspect = cells[indexOf(direction)];
+        const QRectF box = cellRect(canvas, grid, column, row);
+        canvas.setPen(Qt::black, 0.75);
+        painter.setBrush(aspect ? qColour(aspectColour(*aspect)) : QColor(Qt::white));
+        painter.drawRect(box);
+        const double x = grid.left + column * grid.cell;
+        const double y = grid.top + row * grid.cell;
+        const double nameTop = aspect ? y + grid.cell * 0.18 : y;
+        const double nameHeight = aspect ? grid.cell * 0.36 : grid.cell;
+        canvas.write(x, nameTop, grid.cell, nameHeight, text(directionName(direction, DirectionForm::Short)),
+                     canvas.font(10, true), Qt::black, Qt::AlignCenter);
+        if (aspect) {
+            canvas.write(x + 2, y + grid.cell * 0.54, grid.cell - 4, grid.cell * 0.3,
+                         text(aspectName(*aspect)), canvas.font(6.5), Qt::black, Qt::AlignCenter);
+        }
+    }
+    const QRectF middle = cellRect(canvas, grid, 1, 1);
+    canvas.setPen(Qt::black, 0.75);
+    painter.setBrush(Qt::white);
+    painter.drawRect(middle);
+    canvas.write(grid.left + grid.cell, grid.top + grid.cell, grid.cell, grid.cell, centre,
+                 canvas.font(9, true), kMaroon, Qt::AlignCenter);
+}
+
+void legend(Canvas &canvas, double x, double y)
+{
+    canvas.write(x, y, 200, 14, QStringLiteral("Colours of the grid"), canvas.font(8, true));
+    y += 18;
+    for (std::size_t i = 0; i < kGoodAspectCount; ++i) {
+        const Aspect aspect = kAspects[i];
+        canvas.setPen(Qt::black, 0.5);
+        canvas.painter().setBrush(qColour(aspectColour(aspect)));
+        canvas.painter().drawRect(canvas.rect(x, y + 1, 13, 13));
+        canvas.write(x + 20, y, 200, 15,
+                     text(aspectLegend(aspect)) + QStringLiteral(" (") + text(aspectName(aspect))
+                         + QLatin1Char(')'),
+                     canvas.font(8.5));
+        y += 19;
+    }
+}
+
+double personalDirectionsSection(Canvas &canvas, const Reading &reading, double y)
+{
+    y = heading(canvas, y, ResultPage::kTabTitles[1]);
+    y = aspectList(canvas, reading.profile.directions, y) + 10;
+    canvas.write(30, y, 162, 14, QStringLiteral("Good Direction Map"), canvas.font(8, true), Qt::black,
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    const GridPlacement grid{30, y + 16, 54};
+    directionGrid(canvas, grid, reading.profile.goodCells, QString());
+    legend(canvas, 260, grid.top + 40);
+    return grid.top + 3 * grid.cell + 8;
+}
+
+double compatibilitySection(Canvas &canvas, const Reading &reading, double y)
+{
+    const HouseReading &house = reading.house;
+    y = heading(canvas, y, ResultPage::kTabTitles[2]);
+    constexpr double kBox = 150;
+    pictureBox(canvas, 0, y, kBox, QStringLiteral("Your House Trigram is:"), text(trigramName(house.trigram)),
+               pictureFile(house.trigram));
+    pictureBox(canvas, kBox + 10, y, kBox, QStringLiteral("Your Trigram is:"),
+               text(trigramName(reading.profile.trigram)), pictureFile(reading.profile.trigram));
+    y += 102;
+
+    const std::array<std::pair<const char *, QString>, 4> rows{{
+        {"Compass Reading", text(house.compassRange)},
+        {"Facing Direction", text(directionName(house.facing, DirectionForm::Hyphenated))},
+        {"Sitting Direction", text(directionName(house.sitting, DirectionForm::Hyphenated))},
+        {"House Trigram Compatibility", text(ratingCaption(house.rating))},
+    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool rating = i + 1 == rows.size();
+        canvas.write(0, y, 200, 16, QLatin1StringView(rows[i].first), canvas.font(9, true));
+        canvas.write(210, y, 300, 16, rows[i].second, canvas.font(rating ? 10 : 9, rating),
+                     rating ? kMaroon : QColor(Qt::black));
+        y += 17;
+    }
+    return y + 8;
+}
+
+// "Facing Direction" and "Sitting Direction" outside the grid, beside the
+// cell of their direction, and that cell's frame drawn heavy.
+void houseMarkers(Canvas &canvas, const GridPlacement &grid, const HouseReading &house)
+{
+    constexpr double kWidth = 56;
+    constexpr double kHeight = 24;
+    const std::array<std::pair<Direction, QString>, 2> markers{
+        {{house.facing, QStringLiteral("Facing Direction")},
+         {house.sitting, QStringLiteral("Sitting Direction")}}};
+    for (const auto &[direction, caption] : markers) {
+        const auto [column, row] = kGridPlaces[indexOf(direction)];
+        canvas.setPen(Qt::black, 2.25);
+        canvas.painter().setBrush(Qt::NoBrush);
+        canvas.painter().drawRect(cellRect(canvas, grid, column, row));
+
+        double centreX = grid.left + (column + 0.5) * grid.cell;
+        double centreY = grid.top + (row + 0.5) * grid.cell;
+        if (column == 0)
+            centreX = grid.left - kWidth / 2.0 - 3;
+        else if (column == 2)
+            centreX = grid.left + 3 * grid.cell + kWidth / 2.0 + 3;
+        if (row == 0)
+            centreY = grid.top - kHeight / 2.0 - 2;
+        else if (row == 2)
+            centreY = grid.top + 3 * grid.cell + kHeight / 2.0 + 2;
+        canvas.write(centreX - kWidth / 2.0, centreY - kHeight / 2.0, kWidth, kHeight, caption,
+                     canvas.font(7.5, true), kMaroon, Qt::AlignCenter | Qt::TextWordWrap);
+    }
+}
+
+double directionMapSection(Canvas &canvas, const Reading &reading, double y)
+{
+    const HouseReading &house = reading.house;
+    y = heading(canvas, y, ResultPage::kTabTitles[3]);
+    y = aspectList(canvas, house.directions, y) + 8;
+    const GridPlacement grid{62, y + 44, 50};
+    canvas.write(grid.left, y, 3 * grid.cell, 14, QStringLiteral("Good Direction Map"), canvas.font(8, true),
+                 Qt::black, Qt::AlignHCenter | Qt::AlignVCenter);
+    directionGrid(canvas, grid, house.goodCells, text(trigramName(house.trigram)));
+    houseMarkers(canvas, grid, house);
+    legend(canvas, 300, grid.top + 30);
+    return grid.top + 3 * grid.cell + 30;
+}
+
+}  // namespace
+
+QPageSize pageSizeOf(Paper paper)
+{
+    return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
+QString reportTitle(const Reading &reading)
+{
+    return QStringLiteral("Eight House Feng Shui reading for ") + text(reading.request.name);
+}
+
+Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return failure("The report could not be started on this device.");
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Canvas canvas(painter, device);
+
+    double y = header(canvas, reading);
+    y = profileSection(canvas, reading, y);
+    personalDirectionsSection(canvas, reading, y);
+    footer(canvas, printed, 1);
+
+    if (!device.newPage()) {
+        painter.end();
+        return failure("The report's second page could not be started.");
+    }
+    y = runningHeader(canvas, reading);
+    y = compatibilitySection(canvas, reading, y);
+    directionMapSection(canvas, reading, y);
+    footer(canvas, printed, 2);
+
+    if (!painter.end())
+        return failure("The report could not be finished.");
+    return Done{};
+}
+
+Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(reportTitle(reading));
+        writer.setCreator(text(kProgramTitle) + QLatin1Char(' ') + text(kProgramVersion));
+        const Status painted = paintReport(reading, writer, printed);
+        if (!painted)
+            return painted.error();
+    }
+    if (buffer.data().isEmpty())
+        return failure("The PDF document came out empty.");
+    return buffer.data();
+}
+
+Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed)
+{
+    const Result<QByteArray> pdf = reportPdf(reading, paper, printed);
+    if (!pdf)
+        return pdf.error();
+    if (const std::optional<QString> reason = writeFileAtomically(path, *pdf))
+        return failure(QStringLiteral("Could not write %1: %2").arg(path, *reason).toStdString());
+    return Done{};
+}
+
+}  // namespace eh

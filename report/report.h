@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QPageSize>
+#include <QString>
+
+#include "reading.h"
+#include "result.h"
+
+class QPagedPaintDevice;
+
+namespace eh {
+
+// The paper sizes the report is laid out for.
+enum class Paper { A4, Letter };
+
+QPageSize pageSizeOf(Paper paper);
+
+// "Eight House Feng Shui reading for Mr. Ann": the document title a PDF
+// carries and a print job is named by.
+QString reportTitle(const Reading &reading);
+
+// Draws the whole reading on the device's pages, from the page the device
+// is on: at most two pages, whatever the page size and margins set on the
+// device. `printed` is the date the footer gives.
+Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed);
+
+// The report as a PDF document with its title and creator set.
+Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed);
+
+// Writes the PDF to `path`, whole or not at all: an older file there is
+// replaced only by a complete new one.
+Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed);
+
+}  // namespace eh
