@@ -26,6 +26,8 @@ field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
 echo "== Google Benchmark" >&2
 gb=$("$bench/bench_reading" --benchmark_format=csv 2>/dev/null)
 gb_time() { echo "$gb" | awk -F, -v name="\"$1\"" '$1 == name { printf "%.0f %s", $3, $5 }'; }
+pdf=$("$bench/bench_pdf" --benchmark_format=csv 2>/dev/null)
+pdf_time() { echo "$pdf" | awk -F, -v name="\"$1\"" '$1 == name { printf "%.1f %s", $3, $5 }'; }
 
 echo "== batch over $rows rows" >&2
 "$bench/bench_make_rows" "$rows" >"$work/rows.csv"
@@ -56,6 +58,8 @@ row "benchmark" "result" "target"
 row "----------------------------------------------" "----------------------------------" "-------------"
 row "reading into the result page (Google Bench.)" "$(gb_time BM_ReadingIntoResultPage)" ""
 row "reading file save + open in memory" "$(gb_time BM_ReadingFileRoundTrip)" ""
+row "one reading as a PDF, in memory" "$(pdf_time BM_ReadingIntoPdf)" ""
+row "one reading as a PDF, written to a file" "$(pdf_time BM_ReadingPdfToFile)" "< 50 ms"
 row "batch, $rows rows to /dev/null" "$(per_second "$(median "$batch_null")"), $(ms "$(median "$batch_null")")" ">= 1 M rows/s"
 row "  ratio to cat of the same output" "$(ratio "$(median "$batch_null")" "$(median "$cat_null")")x (cat $(ms "$(median "$cat_null")"))" ""
 row "batch, $rows rows to a file" "$(per_second "$(median "$batch_file")"), $(ms "$(median "$batch_file")")" ""
