@@ -172,6 +172,28 @@ private:
     double pageHeight_ = kDesignHeight;
 };
 
+// A single line of text in a box of a width: in a smaller font when it is
+// too wide, down to a floor, and cut short in the middle beyond that.
+void fittedLine(Canvas &canvas, QRectF box, const QString &value, double points, bool bold,
+                const QColor &colour, Qt::Alignment align)
+{
+    constexpr double kSmallest = 7.0;
+    QFont font = canvas.font(points, bold);
+    double width = canvas.textWidth(value, font);
+    if (width > box.width() && points > kSmallest) {
+        points = std::max(kSmallest, points * box.width() / width * 0.98);
+        font = canvas.font(points, bold);
+        width = canvas.textWidth(value, font);
+    }
+    QString shown = value;
+    if (width > box.width()) {
+        canvas.painter().setFont(font);
+        shown = canvas.painter().fontMetrics().elidedText(value, Qt::ElideMiddle,
+                                                          static_cast<int>(canvas.length(box.width())));
+    }
+    canvas.write(box.x(), box.y(), box.width(), box.height(), shown, font, colour, align | Qt::AlignVCenter);
+}
+
 double heading(Canvas &canvas, double y, const char *title)
 {
     canvas.write(0, y, kDesignWidth, 16, QLatin1StringView(title), canvas.font(12, true), kMaroon);
@@ -192,7 +214,8 @@ double header(Canvas &canvas, const Reading &reading)
 {
     const ReadingRequest &request = reading.request;
     canvas.write(0, 0, kDesignWidth, 20, text(kProgramTitle), canvas.font(15, true));
-    canvas.write(0, 22, kDesignWidth, 20, salutedName(request), canvas.font(14, true), kMaroon);
+    fittedLine(canvas, QRectF(0, 22, kDesignWidth, 20), salutedName(request), 14, true, kMaroon,
+               Qt::AlignLeft);
     field(canvas, 0, 46, 200, QStringLiteral("Date of birth:"),
           dateText(request.born.day, request.born.month, request.born.year));
     field(canvas, 210, 46, 120, QStringLiteral("Sex:"), text(sexName(request.sex)));
@@ -205,8 +228,8 @@ double header(Canvas &canvas, const Reading &reading)
 double runningHeader(Canvas &canvas, const Reading &reading)
 {
     canvas.write(0, 0, kDesignWidth, 14, text(kProgramTitle), canvas.font(8, true), kFooterGrey);
-    canvas.write(0, 0, kDesignWidth, 14, salutedName(reading.request), canvas.font(9, true), kMaroon,
-                 Qt::AlignRight | Qt::AlignVCenter);
+    fittedLine(canvas, QRectF(160, 0, kDesignWidth - 160, 14), salutedName(reading.request), 9, true, kMaroon,
+               Qt::AlignRight);
     canvas.rule(17);
     return 26;
 }

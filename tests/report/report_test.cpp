@@ -310,6 +310,32 @@ INSTANTIATE_TEST_SUITE_P(Readings, ReportPdf,
                          ::testing::Combine(::testing::Range<std::size_t>(0, kCases.size()),
                                             ::testing::Values(Paper::A4, Paper::Letter)));
 
+// A long name is set smaller to fit its line, and one too long even for
+// that is cut short in the middle; nothing runs off the page.
+TEST(ReportNames, LongNamesStayOnThePage)
+{
+    const std::string longName = "Maximiliane Theodora Wilhelmina von Hohenzollern-Sigmaringen";
+    const std::string endless = "Bartholomew " + std::string(300, 'x') + " Endsworth";
+    for (const std::string &name : {longName, endless}) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("reading.pdf"));
+        const Reading reading = computeReading(storedRequest(name, Sex::Male, 5, 6, 1980, 2));
+        ASSERT_TRUE(writeReportPdf(reading, pdf, Paper::Letter, kPrinted).ok());
+        EXPECT_EQ(test::pdfInfo(pdf).at("Pages"), "2");
+        for (const PdfWord &word : test::pdfWords(pdf)) {
+            EXPECT_GE(word.left, 0) << word.text;
+            EXPECT_LE(word.right, 612) << word.text;
+        }
+        const std::string text = test::pdfText(pdf);
+        if (name == longName) {
+            EXPECT_NE(text.find("Mr. " + longName), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find("Mr. Bartholomew xxx"), std::string::npos) << text;
+            EXPECT_NE(text.find("xxx Endsworth"), std::string::npos) << text;
+        }
+    }
+}
+
 // Compares one rendered page with the reference kept beside this test.
 // Pages are compared as 4 x 4 pixel blocks so that anti-aliasing noise at
 // the edges of letters and lines does not count, while a wrong colour, a
