@@ -38,8 +38,8 @@ void BM_ReadingFileRoundTrip(benchmark::State &state)
 {
     const eh::Reading reading = Ann();
     for (auto _ : state) {
-        const std::string file = eh::SerializeReading(reading);
-        eh::ParsedReading parsed = eh::ParseReadingFile(file);
+        const std::string file = eh::serializeReading(reading);
+        eh::ParsedReading parsed = eh::parseReadingFile(file);
         benchmark::DoNotOptimize(parsed);
     }
 }

@@ -9,7 +9,7 @@ namespace eh::cli {
 
 // Writes a reading file for `request` all at once: a file already there is
 // replaced only by a complete new one. Returns the reason when nothing was
-// written. The name is written as NameAsStored gives it.
+// written. The name is written as nameAsStored gives it.
 std::optional<std::string> SaveReading(const std::string &path, const ReadingRequest &request);
 
 }  // namespace eh::cli

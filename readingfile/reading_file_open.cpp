@@ -19,7 +19,7 @@ constexpr std::string_view kCheckTheFile = "Please Check The File.";
 // reading it whole could stall the program.
 constexpr long long kLargestReadingFile = 64 * 1024;
 
-Error Refuse(std::string_view why)
+Error refuse(std::string_view why)
 {
     std::string message(kCheckTheFile);
     if (!why.empty())
@@ -33,13 +33,13 @@ struct FileCloser {
 
 }  // namespace
 
-Result<ReadingRequest> OpenReadingFile(const std::string &path)
+Result<ReadingRequest> openReadingFile(const std::string &path)
 {
     if (!path.ends_with("eih"))
-        return Refuse({});
+        return refuse({});
 
     const auto cannotOpen = [](int error) {
-        return Refuse("The file could not be opened: " + std::string(std::strerror(error)));
+        return refuse("The file could not be opened: " + std::string(std::strerror(error)));
     };
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
@@ -50,18 +50,18 @@ Result<ReadingRequest> OpenReadingFile(const std::string &path)
     if (S_ISDIR(status.st_mode))
         return cannotOpen(EISDIR);
     if (status.st_size > kLargestReadingFile)
-        return Refuse("The file is too large to be a saved reading.");
+        return refuse("The file is too large to be a saved reading.");
 
     std::string contents(static_cast<std::size_t>(kLargestReadingFile) + 1, '\0');
     contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
     if (std::ferror(file.get()))
         return cannotOpen(errno);
     if (contents.size() > static_cast<std::size_t>(kLargestReadingFile))
-        return Refuse("The file is too large to be a saved reading.");
+        return refuse("The file is too large to be a saved reading.");
 
-    Result<ReadingRequest> parsed = ParseReadingFile(contents);
+    Result<ReadingRequest> parsed = parseReadingFile(contents);
     if (!parsed)
-        return Refuse(parsed.error().message);
+        return refuse(parsed.error().message);
     return parsed;
 }
 

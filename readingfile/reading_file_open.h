@@ -11,6 +11,6 @@ namespace eh {
 // that ends in exactly "eih", a file that can be read, small enough to be a
 // reading, and six valid lines. A refusal says "Please Check The File." and,
 // on a second line, why.
-Result<ReadingRequest> OpenReadingFile(const std::string &path);
+Result<ReadingRequest> openReadingFile(const std::string &path);
 
 }  // namespace eh

@@ -31,7 +31,7 @@ void writeFile(const QString &path, const QByteArray &contents)
 
 QByteArray fileBytes(const ReadingRequest &request)
 {
-    const std::string bytes = SerializeReading(request);
+    const std::string bytes = serializeReading(request);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -49,8 +49,9 @@ struct FileLines {
 QByteArray fileBytes(const FileLines &lines)
 {
     QByteArray bytes;
-    for (const QString &line : {lines.name, lines.sex, lines.month, lines.day, lines.year, lines.compassIndex}) {
-        const std::string scrambled = ScrambleText(Utf8ToCp1252(line.toStdString()));
+    for (const QString &line :
+         {lines.name, lines.sex, lines.month, lines.day, lines.year, lines.compassIndex}) {
+        const std::string scrambled = scrambleText(utf8ToCp1252(line.toStdString()));
         bytes.append(scrambled.data(), static_cast<qsizetype>(scrambled.size()));
         bytes.append("\r\n");
     }
