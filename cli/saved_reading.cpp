@@ -11,7 +11,10 @@ namespace eh::cli {
 std::optional<std::string> SaveReading(const std::string &path, const ReadingRequest &request)
 {
     // The writer leaves out the same letters that nameAsStored does.
-    const std::string bytes = serializeReading(request);
+    const Result<std::string> file = serializeForSaving(request);
+    if (!file)
+        return file.error().message;
+    const std::string &bytes = *file;
     const auto failure = writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(path)),
                                              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (failure)

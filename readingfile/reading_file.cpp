@@ -124,6 +124,20 @@ std::string serializeReading(const ReadingRequest &request)
     return file;
 }
 
+Result<std::string> serializeForSaving(const ReadingRequest &request)
+{
+    std::string file = serializeReading(request);
+    if (file.size() <= kLargestReadingFile)
+        return file;
+    // Every stored letter of the name is one byte of the file.
+    const std::size_t nameBytes = scrambleText(utf8ToCp1252(request.name)).size();
+    const std::size_t otherBytes = file.size() - nameBytes;
+    const std::size_t longestName = kLargestReadingFile > otherBytes ? kLargestReadingFile - otherBytes : 0;
+    return failure("The name is too long for a reading file: it has " + std::to_string(nameBytes)
+                       + " letters, and a reading file holds at most " + std::to_string(longestName) + ".",
+                   InputField::Name);
+}
+
 Result<ReadingRequest> parseReadingFile(std::string_view bytes)
 {
     const FileLines file = splitLines(bytes);

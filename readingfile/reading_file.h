@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,15 @@ StoredName nameAsStored(std::string_view name);
 // The bytes of a reading file for a request; the name goes in as
 // nameAsStored gives it, the year as the counted year.
 std::string serializeReading(const ReadingRequest &request);
+
+// The largest file open takes for a reading. A reading is six short lines;
+// anything much bigger is not one, and reading it whole could stall the
+// program.
+inline constexpr std::size_t kLargestReadingFile = 64 * 1024;
+
+// The bytes a save writes: serializeReading's, or why they would make a
+// file that open refuses (a name too long for kLargestReadingFile).
+Result<std::string> serializeForSaving(const ReadingRequest &request);
 
 // The request a reading file holds, or a short explanation of what is wrong
 // with the file.

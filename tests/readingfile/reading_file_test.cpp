@@ -320,5 +320,69 @@ INSTANTIATE_TEST_SUITE_P(NameAsStored, StoredNames,
                                                   "\u20AC \u2019 \u0152", false},
                                          NameCase{"invalid UTF-8", "Ann\xFF", "Ann", true}));
 
+// ---- Saving only what open takes back
+
+struct LongNameCase {
+    const char *what;
+    std::string letter;  // one stored letter, as UTF-8
+    std::string dropped;  // text the file cannot hold, added to the name
+};
+
+void PrintTo(const LongNameCase &param, std::ostream *out)
+{
+    *out << param.what;
+}
+
+class LongNames : public testing::TestWithParam<LongNameCase> { };
+
+std::string Repeated(const std::string &text, std::size_t count)
+{
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The limit is the open command's own: the longest name saving accepts
+// makes a file of exactly kLargestReadingFile bytes, which reads back.
+TEST_P(LongNames, TheLongestSavableNameReadsBackAndOneMoreLetterIsRefused)
+{
+    const LongNameCase &c = GetParam();
+    ReadingRequest reading = kAnn;
+    reading.name.clear();
+    const std::size_t longest = kLargestReadingFile - serializeReading(reading).size();
+
+    reading.name = Repeated(c.letter, longest) + c.dropped;
+    const Result<std::string> saved = serializeForSaving(reading);
+    ASSERT_TRUE(saved) << saved.error().message;
+    EXPECT_EQ(*saved, serializeReading(reading));
+    EXPECT_EQ(saved->size(), kLargestReadingFile);
+    const Result<ReadingRequest> parsed = parseReadingFile(*saved);
+    ASSERT_TRUE(parsed) << messageOf(parsed);
+    EXPECT_EQ(parsed->name, nameAsStored(reading.name).name);
+
+    reading.name = Repeated(c.letter, longest + 1) + c.dropped;
+    const Result<std::string> refused = serializeForSaving(reading);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message,
+              "The name is too long for a reading file: it has " + std::to_string(longest + 1)
+                  + " letters, and a reading file holds at most " + std::to_string(longest) + ".");
+    EXPECT_EQ(refused.error().field, InputField::Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SerializeForSaving, LongNames,
+    testing::Values(LongNameCase{"ASCII letters", "a", ""},
+                    LongNameCase{"letters of three UTF-8 bytes, one in the file", "\u20AC", ""},
+                    LongNameCase{"letters the file drops do not count", "b", "\u4E2D\u00E9\u00E9"}));
+
+TEST(SerializeForSaving, GivesTheWrittenBytesOfAnOrdinaryReading)
+{
+    const Result<std::string> saved = serializeForSaving(kAnn);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, serializeReading(kAnn));
+}
+
 }  // namespace
 }  // namespace eh

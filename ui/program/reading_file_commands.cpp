@@ -24,6 +24,17 @@ QByteArray bytes(const std::string &data)
 void Program::saveReading()
 {
     QWidget *parent = resultWindow_.get();
+    const auto notSaved = [&](const QString &reason) {
+        services_.showMessage(parent,
+                              {programTitle(), QStringLiteral("The reading was not saved.\n") + reason,
+                               MessageIcon::Critical, MessageButtons::Ok});
+    };
+    // A file that open would refuse is not written; no need to ask anything first.
+    const Result<std::string> file = serializeForSaving(reading_.request);
+    if (!file) {
+        notSaved(QString::fromStdString(file.error().message));
+        return;
+    }
     const StoredName stored = nameAsStored(reading_.request.name);
     if (stored.lossy) {
         const QString question
@@ -45,12 +56,8 @@ void Program::saveReading()
         return;
 
     // The writer leaves out the same letters that nameAsStored does.
-    if (const std::optional<QString> failure
-        = writeFileAtomically(*path, bytes(serializeReading(reading_.request)))) {
-        services_.showMessage(parent,
-                              {programTitle(), QStringLiteral("The reading was not saved.\n") + *failure,
-                               MessageIcon::Critical, MessageButtons::Ok});
-    }
+    if (const std::optional<QString> failure = writeFileAtomically(*path, bytes(*file)))
+        notSaved(*failure);
 }
 
 void Program::openReading()
