@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -39,7 +40,7 @@ struct Limits {
     unsigned int seconds = 30;
 };
 
-std::string ReadAll(const fs::path &file)
+std::string readAll(const fs::path &file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -130,7 +131,7 @@ struct ScratchFolder {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadAll(outPath);
+        run.out = readAll(outPath);
         return run;
     }
 };
@@ -138,14 +139,14 @@ struct ScratchFolder {
 const std::vector<std::string> kAnn{"--name", "Ann",        "--sex",    "female",
                                     "--born", "1970-01-10", "--facing", "3"};
 
-std::vector<std::string> Save(const std::string &path, std::vector<std::string> request = kAnn)
+std::vector<std::string> save(const std::string &path, std::vector<std::string> request = kAnn)
 {
     request.insert(request.begin(), "save");
     request.insert(request.end(), {"-o", path});
     return request;
 }
 
-bool IsFifo(const std::string &path)
+bool isFifo(const std::string &path)
 {
     struct stat status { };
     return ::lstat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
@@ -155,21 +156,21 @@ TEST(SaveTest, ASaveThatCannotWriteEveryByteFailsAndKeepsTheOldFile)
 {
     ScratchFolder folder;
     const std::string file = folder.file("kept.eih");
-    ASSERT_EQ(folder.cli(Save(file)).status, 0);
-    const std::string old = ReadAll(file);
+    ASSERT_EQ(folder.cli(save(file)).status, 0);
+    const std::string old = readAll(file);
     ASSERT_GT(old.size(), 10u);
 
     // Ten bytes fit, the rest of a reading does not: a disk that fills up
     // part way through the file.
     const ChildRun run = folder.cli(
-        Save(file, {"--name", "Bob Brown", "--sex", "male", "--born", "1980-06-15", "--facing", "5"}),
+        save(file, {"--name", "Bob Brown", "--sex", "male", "--born", "1980-06-15", "--facing", "5"}),
         {.fileSizeBytes = 10});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "eighthouse-cli: The reading was not saved.\nThe file could not be written: "
                   + std::string(std::strerror(EFBIG)) + "\n");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadAll(file), old);
+    EXPECT_EQ(readAll(file), old);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.eih"});
 }
 
@@ -177,22 +178,22 @@ TEST(SaveTest, ASaveOntoAPipeRefusesItAndLeavesThePipe)
 {
     ScratchFolder folder;
     const std::string fifo = folder.fifo("pipe.eih");
-    const ChildRun run = folder.cli(Save(fifo));
+    const ChildRun run = folder.cli(save(fifo));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "eighthouse-cli: The reading was not saved.\n" + fifo
                   + " is a pipe, not a regular file, and was left as it is.\n");
-    EXPECT_TRUE(IsFifo(fifo));
+    EXPECT_TRUE(isFifo(fifo));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"pipe.eih"});
 
     // Through a symbolic link the pipe it points to is what is checked.
     const std::string link = folder.file("link.eih");
     fs::create_symlink(fifo, link);
-    const ChildRun linked = folder.cli(Save(link));
+    const ChildRun linked = folder.cli(save(link));
     EXPECT_EQ(linked.status, 1);
     EXPECT_NE(linked.err.find(" is a pipe, not a regular file"), std::string::npos) << linked.err;
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_TRUE(IsFifo(fifo));
+    EXPECT_TRUE(isFifo(fifo));
 }
 
 TEST(OpenTest, OpeningAPipeIsRefusedWithoutWaitingForAWriter)
@@ -216,7 +217,7 @@ TEST(SaveTest, TheLongestNameSaveAcceptsOpensAgainAndOneMoreLetterIsRefused)
     std::vector<std::string> arguments = kAnn;
     arguments[1] = std::string(longest, 'a');
     const std::string file = folder.file("longest.eih");
-    const ChildRun saved = folder.cli(Save(file, arguments));
+    const ChildRun saved = folder.cli(save(file, arguments));
     ASSERT_EQ(saved.status, 0) << saved.err;
     EXPECT_EQ(fs::file_size(file), eh::kLargestReadingFile);
     const ChildRun opened = folder.cli({"open", file, "--json"});
@@ -224,7 +225,7 @@ TEST(SaveTest, TheLongestNameSaveAcceptsOpensAgainAndOneMoreLetterIsRefused)
     EXPECT_EQ(json::parse(opened.out)["name"], arguments[1]);
 
     arguments[1] += 'a';
-    const ChildRun refused = folder.cli(Save(file, arguments));
+    const ChildRun refused = folder.cli(save(file, arguments));
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
               "eighthouse-cli: The reading was not saved.\nThe name is too long for a reading file: it has "
