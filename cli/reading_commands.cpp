@@ -135,7 +135,7 @@ int RunOpenCommand(std::span<const std::string_view> arguments)
     if (const auto status = ReadPresentation(line.options, presentation))
         return *status;
 
-    const Result<ReadingRequest> opened = OpenReadingFile(std::string(line.options.operands[0]));
+    const Result<ReadingRequest> opened = openReadingFile(std::string(line.options.operands[0]));
     if (!opened) {
         Complain(opened.error().message);
         return kBadInput;
@@ -158,7 +158,7 @@ int RunSaveCommand(std::span<const std::string_view> arguments)
     if (const auto status = ReadRequest(line.options, request))
         return *status;
 
-    const StoredName stored = NameAsStored(request.name);
+    const StoredName stored = nameAsStored(request.name);
     if (stored.lossy && !line.options.has("lossy")) {
         Complain("Some letters of the name cannot be kept in a reading file; it would be saved as \""
                  + stored.name + "\". Give --lossy to save it anyway.");

@@ -10,8 +10,11 @@ namespace eh::cli {
 
 std::optional<std::string> SaveReading(const std::string &path, const ReadingRequest &request)
 {
-    // The writer leaves out the same letters that NameAsStored does.
-    const std::string bytes = SerializeReading(request);
+    // The writer leaves out the same letters that nameAsStored does.
+    const Result<std::string> file = serializeForSaving(request);
+    if (!file)
+        return file.error().message;
+    const std::string &bytes = *file;
     const auto failure = writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(path)),
                                              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (failure)

@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         const Result<ReadingRequest> parsed
-            = ParseReadingFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            = parseReadingFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         QVERIFY2(parsed.ok(), parsed.ok() ? "" : parsed.error().message.c_str());
 
         // The desktop's open command, as the user runs it.

@@ -366,8 +366,12 @@ TEST(ReadingFileTest, OpenRefusesAFileAsTheDesktopProgramDoes)
         std::string path;
         std::string message;
     } cases[] = {
-        {folder.file("capitals.EIH", good), "eighthouse-cli: Please Check The File.\n"},
-        {folder.file("reading.txt", good), "eighthouse-cli: Please Check The File.\n"},
+        {folder.file("capitals.EIH", good),
+         "eighthouse-cli: Please Check The File.\nThe file name does not end in \"eih\" (in small "
+         "letters).\n"},
+        {folder.file("reading.txt", good),
+         "eighthouse-cli: Please Check The File.\nThe file name does not end in \"eih\" (in small "
+         "letters).\n"},
         {folder.file("short.eih", good),
          "eighthouse-cli: Please Check The File.\nThe file has only 1 of its 6 lines.\n"},
         {folder.file("missing.eih"),
