@@ -32,6 +32,7 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
     fillLists();
+    centreOnScreen(this);
 
     connect(cmdProceed, &QPushButton::clicked, this, &InputWindow::proceed);
     connect(cmdOpen, &QPushButton::clicked, this, &InputWindow::openRequested);

@@ -17,7 +17,7 @@ namespace eh {
 namespace {
 QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, QRect rect)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = plainLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(rect);
     label->setFont(verdana(8.25, true));
@@ -28,6 +28,7 @@ QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, QRe
 
 void InputWindow::buildLayout()
 {
+    setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(titleBarText());
     setFixedSize(twipsSize(7050, 5310));
     setFont(verdana());

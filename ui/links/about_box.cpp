@@ -1,8 +1,6 @@
 #include "about_box.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "web_links.h"
 #include "widgets.h"
@@ -22,9 +20,7 @@ AboutBox::AboutBox(WebLinks &links, QWidget *parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Centred on the screen rather than on the window that opened it.
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent ? parent->screen() : nullptr);
 }
 
 }  // namespace eh

@@ -15,7 +15,7 @@ namespace {
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height)
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = plainLabel(text, parent);
     place(result, name, left, top, width, height);
     result->setWordWrap(true);
     result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,6 +36,7 @@ LinkLabel *link(QWidget *parent, const QString &name, const QString &text, int l
 
 void AboutBox::buildLayout(const QString &mainHost)
 {
+    setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(titleBarText());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -47,8 +48,7 @@ void AboutBox::buildLayout(const QString &mainHost)
     picIcon->setSource(QStringLiteral(":/icon/eighthouse.svg"));
 
     // 3870 wide rather than 3360: Verdana's stand-in is wider and would cut off "v1.0".
-    Label2 = label(this, QStringLiteral("Label2"), titleBarText(), 780,
-                   390, 3870, 240);
+    Label2 = label(this, QStringLiteral("Label2"), titleBarText(), 780, 390, 3870, 240);
     Label2->setFont(verdana(9.75, true));
     Label2->setWordWrap(false);
     setBackground(Label2, QColor(255, 192, 192));

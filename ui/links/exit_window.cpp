@@ -3,12 +3,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -22,8 +20,8 @@ namespace eh {
 
 namespace {
 
-// Focus that moves because the user switched windows or a message box came
-// up does not count as leaving or entering a box.
+// Focus that leaves because the user switched windows or a message box came
+// up does not count as leaving a box.
 bool movedBetweenControls(const QEvent *event)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
@@ -46,7 +44,7 @@ ExitWindow::ExitWindow(Services &services, WebLinks &links)
     appealIndex_ = std::clamp(static_cast<int>(draw), 0, 3);
     Label2->setText(appeal(appealIndex_));
 
-    centreOnScreen();
+    centreOnScreen(this);
 }
 
 QString ExitWindow::appeal(int index)
@@ -73,12 +71,6 @@ void ExitWindow::connectControls()
     for (QWidget *box :
          std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendEmail, txtFriendName, txtMessage})
         box->installEventFilter(this);
-}
-
-void ExitWindow::centreOnScreen()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void ExitWindow::showTopmost()
@@ -149,7 +141,10 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (movedBetweenControls(event) && TrimSpaces(boxText(watched)) == placeholderText)
+        // Whatever brings the focus: a click into the inactive window gives
+        // it when the window becomes active, and what is typed next must
+        // not be added to the placeholder.
+        if (TrimSpaces(boxText(watched)) == placeholderText)
             setBoxText(watched, {});
         break;
     case QEvent::FocusOut:
@@ -160,9 +155,8 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
         // Only typed spaces are refused; pasted text goes in as it is.
         if (isAddressBox(watched) && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
             services_.showMessage(this,
-                                            {programTitle(),
-                                             QStringLiteral("Email Address Cannot Contain Space"),
-                                             MessageIcon::Critical, MessageButtons::Ok});
+                                  {programTitle(), QStringLiteral("Email Address Cannot Contain Space"),
+                                   MessageIcon::Critical, MessageButtons::Ok});
             static_cast<QWidget *>(watched)->setFocus(Qt::OtherFocusReason);
             return true;
         }

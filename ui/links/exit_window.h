@@ -66,7 +66,6 @@ protected:
 private:
     void buildLayout();
     void connectControls();
-    void centreOnScreen();
     // The text of one of the five form boxes, and its placeholder.
     QString boxText(const QObject *box) const;
     void setBoxText(QObject *box, const QString &text);

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "exit_window.h"
-#include "web_links.h"
 #include "svg_picture.h"
 #include "twips.h"
+#include "web_links.h"
 #include "widgets.h"
 
 namespace eh {
@@ -61,6 +61,7 @@ QFont titleFont()
 
 void ExitWindow::buildLayout()
 {
+    setObjectName(QStringLiteral("frmExit"));
     setWindowTitle(titleBarText());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -71,8 +72,7 @@ void ExitWindow::buildLayout()
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
     place(cmdClose, QStringLiteral("cmdClose"), 6000, 2760, 1245, 375);
 
-    Check1 = new QCheckBox(
-        QStringLiteral("Visit our discussion forum at ") + links_.sites().mainHost, this);
+    Check1 = new QCheckBox(QStringLiteral("Visit our discussion forum at ") + links_.sites().mainHost, this);
     place(Check1, QStringLiteral("Check1"), 30, 2040, 7185, 555);
     Check1->setFont(verdana(8.25, true));
     Check1->setCursor(Qt::PointingHandCursor);
@@ -82,7 +82,7 @@ void ExitWindow::buildLayout()
     place(Picture1, QStringLiteral("Picture1"), 360, 120, 480, 480);
     Picture1->setSource(QStringLiteral(":/icon/eighthouse.svg"));
 
-    Label1 = new QLabel(titleBarText(), this);
+    Label1 = plainLabel(titleBarText(), this);
     // 5760 x 510 rather than 5070 x 435: without MS Sans Serif the title is
     // set in a wider face; it still ends well left of Frame6.
     place(Label1, QStringLiteral("Label1"), 1080, 240, 5760, 510);
@@ -95,7 +95,7 @@ void ExitWindow::buildLayout()
         Label1->setFont(font);
     }
 
-    Label2 = new QLabel(this);
+    Label2 = plainLabel(QString(), this);
     place(Label2, QStringLiteral("Label2"), 120, 840, 6975, 1095);
     Label2->setFont(verdana(9.75, true));
     Label2->setWordWrap(true);
@@ -125,7 +125,7 @@ void ExitWindow::buildLayout()
     Frame6 = navyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Get Our Other Free Programs"),
                        verdana(8.25, true));
     place(Frame6, QStringLiteral("Frame6"), 7320, 120, 3735, 4575);
-    Label3 = new QLabel(QStringLiteral("Zephyr makes a whole family of free programs for everyday life: "
+    Label3 = plainLabel(QStringLiteral("Zephyr makes a whole family of free programs for everyday life: "
                                        "Feng Shui readings, astrology and numerology charts, calendars and "
                                        "handy desktop tools.\n\nEach one is small, easy to use and free to "
                                        "download. Find the one that helps you next in our software "

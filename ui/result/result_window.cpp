@@ -51,6 +51,9 @@ ResultWindow::ResultWindow(WebLinks &links)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectCommands(links);
     render();
+    // The fixed size comes from the layout: settle it before centring.
+    layout()->activate();
+    centreOnScreen(this);
 }
 
 void ResultWindow::showReading(const Reading &reading)

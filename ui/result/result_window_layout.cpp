@@ -33,7 +33,7 @@ struct Style {
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect rect, const Style &style = {})
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = plainLabel(text, parent);
     result->setObjectName(name);
     result->setGeometry(rect);
     result->setFont(verdana(style.points, style.bold));
@@ -113,6 +113,7 @@ constexpr std::array<std::pair<int, int>, 9> kGridCells{
 
 void ResultWindow::buildLayout()
 {
+    setObjectName(QStringLiteral("frmFengShuiEightHouseResult"));
     setWindowTitle(titleBarText());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "about_box.h"
-#include "link_test_support.h"
+#include "harness.h"
 #include "widgets.h"
 
 using eh::AboutBox;
@@ -15,11 +15,11 @@ using eh::AboutBox;
 class AboutBoxTest : public QObject {
     Q_OBJECT
 
-    std::optional<eh::test::ProgramHarness> h;
+    std::optional<eh::test::Harness> h;
     std::optional<QWidget> owner;
     QPointer<AboutBox> box;
 
-    eh::test::FakeServices &services() { return *h->services; }
+    eh::test::FakeServices &services() { return h->services; }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -45,10 +45,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QUrl>("page");
         QTest::newRow("home page: forum")
-            << QStringLiteral("lblHomePage") << QUrl(QStringLiteral("http://www.main.test/"));
+            << QStringLiteral("lblHomePage") << QUrl(QStringLiteral("http://main.test.example/"));
         QTest::newRow("co-brand: full-brand page")
             << QStringLiteral("lblCoBrand")
-            << QUrl(QStringLiteral("http://help.main.test/fully-branded.html"));
+            << QUrl(QStringLiteral("http://help.test.example/fully-branded.html"));
     }
     void links_openTheirPageOncePerClick()
     {
@@ -64,9 +64,11 @@ private Q_SLOTS:
         QVERIFY(box->isVisible());
     }
 
+    void box_isCentredOnTheScreen() { QCOMPARE(eh::test::offCentre(*box), QString()); }
+
     void homePageLink_namesTheMainSite()
     {
-        QCOMPARE(box->lblHomePage->text(), QStringLiteral("Click here to visit www.main.test"));
+        QCOMPARE(box->lblHomePage->text(), QStringLiteral("Click here to visit main.test.example"));
     }
 
     void closingKeys_closeTheBox_data()

@@ -21,8 +21,8 @@
 #include <optional>
 
 #include "exit_window.h"
+#include "harness.h"
 #include "input_window.h"
-#include "link_test_support.h"
 #include "widgets.h"
 
 using eh::ExitWindow;
@@ -48,9 +48,9 @@ QPoint indicatorOf(const QCheckBox *box)
 class ExitWindowTest : public QObject {
     Q_OBJECT
 
-    std::optional<eh::test::ProgramHarness> h;
+    std::optional<eh::test::Harness> h;
 
-    FakeServices &services() { return *h->services; }
+    FakeServices &services() { return h->services; }
     eh::Program &program() { return *h->program; }
     ExitWindow &window() { return *program().exitWindow(); }
 
@@ -107,7 +107,7 @@ class ExitWindowTest : public QObject {
 
     void submit() { QTest::mouseClick(window().cmdSubmit, Qt::LeftButton); }
 
-    QUrl forumUrl() const { return QUrl(QStringLiteral("http://www.main.test/")); }
+    QUrl forumUrl() const { return QUrl(QStringLiteral("http://main.test.example/")); }
 
     void verifyOneCriticalMessage(const QString &text)
     {
@@ -267,6 +267,32 @@ private Q_SLOTS:
         QCOMPARE(current(), afterFocusOut);
     }
 
+    void firstClick_intoTheInactiveWindow_clearsThePlaceholder_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("your name") << QStringLiteral("txtName");
+        QTest::newRow("your email") << QStringLiteral("txtEmail");
+        QTest::newRow("friend's email") << QStringLiteral("txtFriendEmail");
+        QTest::newRow("friend's name") << QStringLiteral("txtFriendName");
+    }
+    void firstClick_intoTheInactiveWindow_clearsThePlaceholder()
+    {
+        QFETCH(QString, box);
+        showExitWindow();
+        QVERIFY(!window().isActiveWindow());
+        auto *line = window().findChild<QLineEdit *>(box);
+        QVERIFY(line);
+        QVERIFY(!line->text().isEmpty());
+
+        // The click goes to the box; the window manager then activates the
+        // window, and the box gets the focus for that reason.
+        QTest::mouseClick(line, Qt::LeftButton);
+        activate();
+        QCOMPARE(QApplication::focusWidget(), line);
+        QTest::keyClicks(line, QStringLiteral("me"));
+        QCOMPARE(line->text(), QStringLiteral("me"));
+    }
+
     void messageClearedAndLeft_showsPlaceholderWithoutLineBreak_andSubmitAsksForMessage()
     {
         showExitWindow();
@@ -345,7 +371,7 @@ private Q_SLOTS:
         showExitWindow();
         activate();
         QCheckBox *box = window().Check1;
-        QVERIFY(box->text().contains(QStringLiteral("www.main.test")));
+        QVERIFY(box->text().contains(QStringLiteral("main.test.example")));
 
         for (int click = 1; click <= 2; ++click) {
             if (withKeyboard) {
@@ -362,7 +388,7 @@ private Q_SLOTS:
     void catalogueLink_opensCatalogueOncePerClick()
     {
         showExitWindow();
-        const QUrl catalogue(QStringLiteral("http://www.main.test/our-catalogue.html"));
+        const QUrl catalogue(QStringLiteral("http://main.test.example/catalogue.html"));
         QTest::mouseClick(window().lblGoToHome, Qt::LeftButton);
         QCOMPARE(services().openedUrls, QList<QUrl>{catalogue});
         QTest::mouseClick(window().lblGoToHome, Qt::LeftButton);
@@ -437,9 +463,9 @@ private Q_SLOTS:
         typeInto(window().txtFriendEmail, QStringLiteral("ann@mail.test"));
         typeInto(window().txtFriendName, QStringLiteral("Bob"));
 
-        const QByteArray expected("http://www.main.test/zephyr-refer-a-friend.php?taf1=Ann%20Lee"
+        const QByteArray expected("http://main.test.example/zephyr-refer-a-friend.php?taf1=Ann%20Lee"
                                   "&taf2=Ann%40Mail.test&taf3=Your%20Message%0D%0A&taf4=Bob"
-                                  "&taf5=ann%40mail.test&taf6=http://prog.main.test/");
+                                  "&taf5=ann%40mail.test&taf6=http://program.test.example/");
         submit();
         QVERIFY(services().messages.isEmpty());
         QCOMPARE(services().openedUrls.size(), 1);
@@ -481,7 +507,7 @@ private Q_SLOTS:
         QCOMPARE(value("taf3"), QStringLiteral("Try this?\r\n50% off"));
         QCOMPARE(value("taf4"), QStringLiteral("Zo\u00eb #1"));
         QCOMPARE(value("taf5"), QStringLiteral("zoe+news@mail.test"));
-        QCOMPARE(value("taf6"), QStringLiteral("http://prog.main.test/"));
+        QCOMPARE(value("taf6"), QStringLiteral("http://program.test.example/"));
     }
 
     void closingExitWindow_endsProgramOnce_data()

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include "about_box.h"
 #include "exit_window.h"
@@ -130,6 +131,19 @@ private Q_SLOTS:
     {
         const QString name
             = QStringLiteral("eighthouse-lock-test-%1").arg(QCoreApplication::applicationPid());
+        // A runtime folder of the test's own, so that no lock is left behind.
+        QTemporaryDir run;
+        QVERIFY(QFile::setPermissions(
+            run.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run.path()));
+        const auto restore = qScopeGuard([&] {
+            if (hadRuntime)
+                qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        });
         {
             QtServices first(name);
             QVERIFY(first.claimSingleInstance());
@@ -142,7 +156,9 @@ private Q_SLOTS:
         gone.start(QStringLiteral("true"));
         QVERIFY(gone.waitForFinished());
         const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
-        QFile stale(QtServices::lockFilePath(name));
+        const Result<QString> lockPath = instanceLockPath(name);
+        QVERIFY(lockPath);
+        QFile stale(*lockPath);
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
                     + QSysInfo::machineHostName().toUtf8() + '\n');
@@ -282,6 +298,41 @@ private Q_SLOTS:
         QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
         h.settle();
         QCOMPARE(clippedTexts(*h.program->exitWindow()), QStringList());
+    }
+
+    // Names and file names are shown as they are: no label reads markup.
+    void windows_showEveryLabelAsPlainText()
+    {
+        Harness h;
+        h.start();
+        QCOMPARE(labelsReadingMarkup(h.input()), QStringList());
+        h.requestReading(QStringLiteral("<u>ab</u>"), 3, QStringLiteral("March"), 1975, false, 1);
+        QCOMPARE(labelsReadingMarkup(h.result()), QStringList());
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
+        h.settle();
+        QCOMPARE(labelsReadingMarkup(*h.program->aboutBox()), QStringList());
+        h.program->aboutBox()->close();
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        h.settle();
+        QCOMPARE(labelsReadingMarkup(*h.program->exitWindow()), QStringList());
+    }
+
+    // Every window opens in the middle of the screen, the result window too.
+    void windows_openCentredOnTheScreen()
+    {
+        Harness h;
+        h.start();
+        QCOMPARE(offCentre(h.input()), QString());
+        h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(offCentre(h.result()), QString());
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
+        h.settle();
+        QCOMPARE(offCentre(*h.program->aboutBox()), QString());
+        h.program->aboutBox()->close();
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        h.settle();
+        QCOMPARE(offCentre(*h.program->exitWindow()), QString());
     }
 
     void endProgram_unloadsEveryWindowOnce()

@@ -49,7 +49,8 @@ struct FileLines {
 QByteArray fileBytes(const FileLines &lines)
 {
     QByteArray bytes;
-    for (const QString &line : {lines.name, lines.sex, lines.month, lines.day, lines.year, lines.compassIndex}) {
+    for (const QString &line :
+         {lines.name, lines.sex, lines.month, lines.day, lines.year, lines.compassIndex}) {
         const std::string scrambled = ScrambleText(Utf8ToCp1252(line.toStdString()));
         bytes.append(scrambled.data(), static_cast<qsizetype>(scrambled.size()));
         bytes.append("\r\n");
@@ -308,6 +309,25 @@ private Q_SLOTS:
         QCOMPARE(h.program->reading().request.countedYear, 1899);
         QCOMPARE(h.result().lblFengShuiKuaNo->text(), QStringLiteral("4"));  // female, 1899
         QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. "));
+    }
+
+    void openNameWithMarkup_isShownAsStored()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("markup.eih"));
+        FileLines lines;
+        lines.name = QStringLiteral("<u>ab</u><img src=\"x.png\">");
+        writeFile(path, fileBytes(lines));
+
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(path);
+        clickOpen(h);
+        QVERIFY(h.services.messages.isEmpty());
+        const auto *label = control<QLabel>(h.result(), QStringLiteral("lblName"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("Ms. ") + lines.name);
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
     }
 
     void saveNameWithAccent_asksFirst_data()

@@ -138,6 +138,35 @@ private Q_SLOTS:
         QCOMPARE(backgroundOf(w.lblDirection[8]), QColor(Qt::white));
     }
 
+    void nameWithMarkup_isShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("underline") << QStringLiteral("<u>ab</u>");
+        QTest::newRow("picture") << QStringLiteral("<img src=\"file:///nowhere/x.png\">");
+        QTest::newRow("bold and entity") << QStringLiteral("<b>Bo</b> &amp; Co");
+    }
+    void nameWithMarkup_isShownAsTyped()
+    {
+        QFETCH(QString, name);
+        Harness h;
+        h.start();
+        h.requestReading(name, 15, QStringLiteral("March"), 1970, true, 4);
+        const auto *label = control<QLabel>(h.result(), QStringLiteral("lblName"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("Mr. ") + name);
+        // Drawn as text: as wide as every letter of it, the tags included.
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    }
+
+    void resultWindow_isCentredWhenFirstShown()
+    {
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, true, 4);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(offCentre(h.result()), QString());
+    }
+
     // Verdana is not on every machine: whatever font stands in must not cut
     // off any text the reading shows.
     void longestValues_fitTheirLabels()
