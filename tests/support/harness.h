@@ -33,6 +33,12 @@ template <typename T> T *control(const QObject &root, const QString &name)
     return found;
 }
 
+// The object name of one element of a control array, as the layout names it.
+inline QString indexedName(const char *name, int index)
+{
+    return QLatin1StringView(name) + QLatin1Char('_') + QString::number(index);
+}
+
 // Empty when the window's middle is on the middle of its screen's free area,
 // up to the width of the window frame (the window is placed before its frame
 // is known); otherwise how far off it is.
@@ -124,22 +130,30 @@ struct Harness {
     // list entries, choosing the sex.
     void fill(const QString &name, int day, const QString &month, int year, bool male, int compassIndex) const
     {
-        InputWindow &window = input();
-        window.txtName->clear();
+        const InputWindow &window = input();
+        auto *nameBox = control<QLineEdit>(window, QStringLiteral("txtName"));
+        nameBox->clear();
         // QTest types only ASCII; other letters arrive as if pasted.
         const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; });
         if (ascii)
-            QTest::keyClicks(window.txtName, name);
+            QTest::keyClicks(nameBox, name);
         else
-            window.txtName->insert(name);
-        window.cboDate->setCurrentIndex(day - 1);
-        window.cboMonth->setCurrentIndex(window.cboMonth->findText(month));
-        window.cboYear->setCurrentIndex(window.cboYear->findText(QString::number(year)));
-        QTest::mouseClick(window.optSex[male ? 0 : 1], Qt::LeftButton);
-        window.cboCompass->setCurrentIndex(compassIndex);
+            nameBox->insert(name);
+        const auto choose = [&window](const char *list, const QString &entry) {
+            auto *box = control<QComboBox>(window, QLatin1StringView(list));
+            box->setCurrentIndex(box->findText(entry));
+        };
+        choose("cboDate", QString::number(day));
+        choose("cboMonth", month);
+        choose("cboYear", QString::number(year));
+        QTest::mouseClick(control<QRadioButton>(window, indexedName("optSex", male ? 0 : 1)), Qt::LeftButton);
+        control<QComboBox>(window, QStringLiteral("cboCompass"))->setCurrentIndex(compassIndex);
     }
 
-    void proceed() const { QTest::mouseClick(input().cmdProceed, Qt::LeftButton); }
+    void proceed() const
+    {
+        QTest::mouseClick(control<QPushButton>(input(), QStringLiteral("cmdProceed")), Qt::LeftButton);
+    }
 
     // A whole reading request through the input window.
     void requestReading(const QString &name, int day, const QString &month, int year, bool male,

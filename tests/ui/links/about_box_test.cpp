@@ -11,6 +11,7 @@
 #include "widgets.h"
 
 using eh::AboutBox;
+using eh::test::control;
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -68,7 +69,8 @@ private Q_SLOTS:
 
     void homePageLink_namesTheMainSite()
     {
-        QCOMPARE(box->lblHomePage->text(), QStringLiteral("Click here to visit main.test.example"));
+        QCOMPARE(control<eh::LinkLabel>(*box, QStringLiteral("lblHomePage"))->text(),
+                 QStringLiteral("Click here to visit main.test.example"));
     }
 
     void closingKeys_closeTheBox_data()
@@ -81,7 +83,7 @@ private Q_SLOTS:
     void closingKeys_closeTheBox()
     {
         QFETCH(int, key);
-        QCOMPARE(QApplication::focusWidget(), box->cmdOK);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*box, QStringLiteral("cmdOK")));
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
         QVERIFY(!box->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -91,7 +93,7 @@ private Q_SLOTS:
 
     void okButton_closesTheBox()
     {
-        QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*box, QStringLiteral("cmdOK")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
     }

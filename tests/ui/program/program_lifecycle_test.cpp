@@ -191,9 +191,10 @@ private Q_SLOTS:
         h.start();
         QCOMPARE(h.program->coBrandRandomNumber(), number);
         InputWindow &window = h.input();
-        QWidget *frame = window.lblCobrand->parentWidget();
-        QWidget *seen = frame->childAt(window.lblCobrand->geometry().center());
-        QCOMPARE(seen, fullBrandInFront ? static_cast<QWidget *>(window.lblFullBrand) : window.lblCobrand);
+        auto *coBrand = control<LinkLabel>(window, QStringLiteral("lblCobrand"));
+        auto *fullBrand = control<LinkLabel>(window, QStringLiteral("lblFullBrand"));
+        QWidget *seen = coBrand->parentWidget()->childAt(coBrand->geometry().center());
+        QCOMPARE(seen, fullBrandInFront ? fullBrand : coBrand);
     }
 
     void wholeRoad_readingBackReadingExit_endsOnce()
@@ -202,21 +203,25 @@ private Q_SLOTS:
         QSignalSpy ended(h.program.get(), &Program::ended);
         h.start();
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
-        QTest::mouseClick(h.result().TS, Qt::LeftButton, {}, h.result().TS->tabRect(3).center());
+        QTest::mouseClick(control<QTabBar>(h.result(), QStringLiteral("TS")), Qt::LeftButton, {},
+                          control<QTabBar>(h.result(), QStringLiteral("TS"))->tabRect(3).center());
 
-        QTest::mouseClick(h.result().cmdBack, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.input().isVisible());
-        QVERIFY(h.input().txtName->text().isEmpty());  // a fresh window with its defaults
-        QCOMPARE(h.input().cboYear->currentText(), QStringLiteral("1900"));
+        QVERIFY(control<QLineEdit>(h.input(), QStringLiteral("txtName"))
+                    ->text()
+                    .isEmpty());  // a fresh window with its defaults
+        QCOMPARE(control<QComboBox>(h.input(), QStringLiteral("cboYear"))->currentText(),
+                 QStringLiteral("1900"));
         QVERIFY(h.program->exitWindow() == nullptr || !h.program->exitWindow()->isVisible());
 
         h.requestReading(QStringLiteral("Bo"), 4, QStringLiteral("April"), 1976, true, 2);
         QCOMPARE(h.result().frontPage(), 0);  // a new window opens on the first tab
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Mr. Bo"));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Mr. Bo"));
 
-        QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.program->inputWindow() == nullptr);
@@ -254,9 +259,10 @@ private Q_SLOTS:
             if (how == QStringLiteral("result close"))
                 h.result().close();
             else if (how == QStringLiteral("exit button"))
-                QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")),
+                                  Qt::LeftButton);
             else
-                h.result().mnuExit->trigger();
+                control<QAction>(h.result(), QStringLiteral("mnuExit"))->trigger();
         }
         h.settle();
         QVERIFY(h.program->inputWindow() == nullptr);
@@ -275,7 +281,7 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
-        h.result().mnuBack->trigger();
+        control<QAction>(h.result(), QStringLiteral("mnuBack"))->trigger();
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.input().isVisible());
@@ -291,11 +297,11 @@ private Q_SLOTS:
         h.start();
         QCOMPARE(clippedTexts(h.input()), QStringList());
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
-        h.result().mnuAbout->trigger();
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
         h.settle();
         QCOMPARE(clippedTexts(*h.program->aboutBox()), QStringList());
         h.program->aboutBox()->close();
-        QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
         h.settle();
         QCOMPARE(clippedTexts(*h.program->exitWindow()), QStringList());
     }
