@@ -64,7 +64,9 @@ Result<QString> instanceLockPath(const QString &applicationName)
     const uint userId = ::geteuid();
     const QString folder = fallbackLockFolder(QDir::tempPath(), applicationName, userId);
     if (const Status checked = ensurePrivateFolder(folder, userId); !checked)
-        return checked.error();
+        return failure(
+            checked.error().message
+            + ". The lock that keeps a second copy of the program from starting cannot be kept there.");
     return QDir(folder).filePath(fileName);
 }
 
