@@ -151,13 +151,13 @@ FileLines sampleReading()
 
 void clickSave(Harness &h)
 {
-    QTest::mouseClick(h.result().cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
     h.settle();
 }
 
 void clickOpen(Harness &h)
 {
-    QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
     h.settle();
 }
 
@@ -176,7 +176,8 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 5);
-        QTest::mouseClick(h.result().TS, Qt::LeftButton, {}, h.result().TS->tabRect(2).center());
+        QTest::mouseClick(control<QTabBar>(h.result(), QStringLiteral("TS")), Qt::LeftButton, {},
+                          control<QTabBar>(h.result(), QStringLiteral("TS"))->tabRect(2).center());
         const QStringList shown = allLabelTexts(h.result());
 
         h.services.fileAnswers.enqueue(path);
@@ -200,7 +201,7 @@ private Q_SLOTS:
                  QByteArray::fromHex("96c3c30d0a9bbac2b6c1ba0d0a9fb6c3cab6c7ce0d0a86850d0a868e8b8e0d0a"
                                      "8a0d0a"));
 
-        QTest::mouseClick(h.result().cmdBack, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
         h.settle();
         h.services.fileAnswers.enqueue(path);
         clickOpen(h);
@@ -219,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(h.result().isVisible());
         QCOMPARE(h.result().frontPage(), 0);
         QVERIFY(h.program->exitWindow() == nullptr || !h.program->exitWindow()->isVisible());
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. Ann"));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Ms. Ann"));
     }
 
     void saveThenOpen_acrossRestart_computesTheSameReading_data()
@@ -273,12 +274,12 @@ private Q_SLOTS:
     {
         Harness h;
         h.start();
-        QTest::keyClicks(h.input().txtName, QStringLiteral("Ann"));
+        QTest::keyClicks(control<QLineEdit>(h.input(), QStringLiteral("txtName")), QStringLiteral("Ann"));
         clickOpen(h);
         QCOMPARE(h.services.fileDialogs.size(), 1);
         QVERIFY(h.services.messages.isEmpty());
         QVERIFY(h.program->resultWindow() == nullptr);
-        QCOMPARE(h.input().txtName->text(), QStringLiteral("Ann"));
+        QCOMPARE(control<QLineEdit>(h.input(), QStringLiteral("txtName"))->text(), QStringLiteral("Ann"));
     }
 
     void saveCancelled_writesNothing()
@@ -348,8 +349,8 @@ private Q_SLOTS:
 
         Harness h;
         h.start();
-        QTest::keyClicks(h.input().txtName, QStringLiteral("Typed"));
-        h.input().cboCompass->setCurrentIndex(6);
+        QTest::keyClicks(control<QLineEdit>(h.input(), QStringLiteral("txtName")), QStringLiteral("Typed"));
+        control<QComboBox>(h.input(), QStringLiteral("cboCompass"))->setCurrentIndex(6);
         h.services.fileAnswers.enqueue(path);
         clickOpen(h);
 
@@ -360,8 +361,8 @@ private Q_SLOTS:
         QCOMPARE(shown.title, QStringLiteral("Zephyr Eight House Feng Shui"));
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.input().isVisible());
-        QCOMPARE(h.input().txtName->text(), QStringLiteral("Typed"));
-        QCOMPARE(h.input().cboCompass->currentIndex(), 6);
+        QCOMPARE(control<QLineEdit>(h.input(), QStringLiteral("txtName"))->text(), QStringLiteral("Typed"));
+        QCOMPARE(control<QComboBox>(h.input(), QStringLiteral("cboCompass"))->currentIndex(), 6);
         QCOMPARE(h.program->reading(), Reading{});
     }
 
@@ -396,8 +397,28 @@ private Q_SLOTS:
         clickOpen(h);
         QVERIFY(h.services.messages.isEmpty());
         QCOMPARE(h.program->reading().request.countedYear, 1899);
-        QCOMPARE(h.result().lblFengShuiKuaNo->text(), QStringLiteral("4"));  // female, 1899
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. "));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblFengShuiKuaNo"))->text(),
+                 QStringLiteral("4"));  // female, 1899
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Ms. "));
+    }
+
+    void openNameWithMarkup_isShownAsStored()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("markup.eih"));
+        FileLines lines;
+        lines.name = QStringLiteral("<u>ab</u><img src=\"x.png\">");
+        writeFile(path, fileBytes(lines));
+
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(path);
+        clickOpen(h);
+        QVERIFY(h.services.messages.isEmpty());
+        const auto *label = control<QLabel>(h.result(), QStringLiteral("lblName"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("Ms. ") + lines.name);
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
     }
 
     void saveNameWithAccent_asksFirst_data()
@@ -432,7 +453,8 @@ private Q_SLOTS:
         stored.name = "Rene Zo";
         QCOMPARE(readAll(path), fileBytes(stored));
         // The reading on screen keeps the name as typed.
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. Renée Zoë"));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(),
+                 QStringLiteral("Ms. Renée Zoë"));
     }
 
     void saveFails_showsWhyAndKeepsTheOldFile()
