@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "out_buffer.h"
 #include "request_text.h"
+#include "terminal_text.h"
 
 namespace eh::cli {
 
@@ -75,7 +76,7 @@ void RefuseRow(OutBuffer &errors, std::uint64_t line, std::string_view why)
         .append(": line ")
         .append(std::to_string(line))
         .append(": ")
-        .append(why)
+        .append(escapeControls(why, LineFeeds::Keep))
         .append("\n");
     errors.flushIfFull();
 }

@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "options.h"
 #include "out_buffer.h"
+#include "terminal_text.h"
 #include "usage.h"
 
 namespace eh::cli {
@@ -40,12 +41,12 @@ int RunBatchCommand(std::span<const std::string_view> arguments)
         return WriteOut(HelpText());
     const auto &operands = parsed.options->operands;
     if (operands.size() > 1)
-        return UsageError("extra operand '" + std::string(operands[1]) + "'");
+        return UsageError("extra operand '" + escapeControls(operands[1]) + "'");
 
     const std::string path = operands.empty() ? std::string("-") : std::string(operands[0]);
     const std::unique_ptr<std::FILE, FileCloser> input(path == "-" ? stdin : std::fopen(path.c_str(), "rb"));
     if (!input) {
-        Complain("cannot open '" + path + "': " + std::strerror(errno));
+        Complain("cannot open '" + escapeControls(path) + "': " + std::strerror(errno));
         return kBadInput;
     }
 
@@ -58,7 +59,7 @@ int RunBatchCommand(std::span<const std::string_view> arguments)
         return kBadInput;
     }
     if (outcome.inputFailed) {
-        Complain("read error on '" + path + "'");
+        Complain("read error on '" + escapeControls(path) + "'");
         return kBadInput;
     }
     return outcome.refused > 0 || outcome.headerRefused ? kBadInput : kSuccess;

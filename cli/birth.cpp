@@ -2,17 +2,22 @@
 
 #include <string>
 
+#include "terminal_text.h"
+
 namespace eh::cli {
 
 namespace {
 
 // Reads `minDigits` to `maxDigits` decimal digits from the front of `text`.
+// Digits past `maxDigits` are counted but not added, so a long run of them
+// cannot overflow `value`.
 bool ReadNumber(std::string_view &text, std::size_t minDigits, std::size_t maxDigits, int &value)
 {
     std::size_t count = 0;
     value = 0;
     while (count < text.size() && text[count] >= '0' && text[count] <= '9') {
-        value = value * 10 + (text[count] - '0');
+        if (count < maxDigits)
+            value = value * 10 + (text[count] - '0');
         ++count;
     }
     if (count < minDigits || count > maxDigits)
@@ -36,7 +41,7 @@ std::optional<std::string> ReadBirthDate(std::string_view text, BirthDate &date)
     std::string_view rest = text;
     if (!ReadNumber(rest, 4, 4, date.year) || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.month)
         || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.day) || !rest.empty())
-        return "The birth date \"" + std::string(text) + "\" is not written YYYY-MM-DD";
+        return "The birth date \"" + escapeControls(text) + "\" is not written YYYY-MM-DD";
     return std::nullopt;
 }
 

@@ -1,45 +1,26 @@
 #include "facing.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
+#include <optional>
+#include <string>
 
 #include "house.h"
+#include "terminal_text.h"
 
 namespace eh::cli {
 
 namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
-constexpr double kFullCircle = 360.0;
+constexpr int kFullCircle = 360;
 
-struct Sector {
-    double from = 0;  // included
-    double to = 0;  // excluded; below `from` for the range that wraps past North
+// A non-negative decimal number as written: whole degrees and the fraction's
+// digits without trailing zeros, so that texts compare exactly, with no
+// rounding to binary floating point on the way.
+struct Decimal {
+    int whole = 0;
+    std::string_view fraction;
 };
-
-double ParseBound(std::string_view text)
-{
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-// The sectors come from the input window's own range texts, "157.5 - 202.5",
-// so that the two can never disagree.
-const std::array<Sector, kCompassCount> &Sectors()
-{
-    static const std::array<Sector, kCompassCount> sectors = [] {
-        std::array<Sector, kCompassCount> result{};
-        for (std::size_t i = 0; i < result.size(); ++i) {
-            const std::string_view range = kHouses[i].compassRange;
-            const std::size_t dash = range.find(" - ");
-            result[i] = {ParseBound(range.substr(0, dash)), ParseBound(range.substr(dash + 3))};
-        }
-        return result;
-    }();
-    return sectors;
-}
 
 bool IsDigit(char c)
 {
@@ -66,20 +47,103 @@ bool IsPlainDecimal(std::string_view text)
     return AllDigits(text.substr(0, point)) && AllDigits(text.substr(point + 1));
 }
 
-}  // namespace
+std::string_view WithoutLeadingZeros(std::string_view digits)
+{
+    while (!digits.empty() && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits;
+}
 
-std::int16_t CompassIndexForBearing(double degrees)
+std::string_view WithoutTrailingZeros(std::string_view digits)
+{
+    while (!digits.empty() && digits.back() == '0')
+        digits.remove_suffix(1);
+    return digits;
+}
+
+// Whether the whole number written by `digits` (no leading zeros) is below
+// `limit`; any count of digits, so no overflow.
+bool WholeBelow(std::string_view digits, int limit)
+{
+    const std::string limitText = std::to_string(limit);
+    if (digits.size() != limitText.size())
+        return digits.size() < limitText.size();
+    return digits < limitText;
+}
+
+int SmallWhole(std::string_view digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// `digits`, a plain decimal, as a Decimal below `limit`; nothing when it is
+// not below `limit`.
+std::optional<Decimal> DecimalBelow(std::string_view digits, int limit)
+{
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = WithoutLeadingZeros(digits.substr(0, point));
+    if (!WholeBelow(whole, limit))
+        return std::nullopt;
+    const std::string_view fraction = point == std::string_view::npos
+        ? std::string_view()
+        : WithoutTrailingZeros(digits.substr(point + 1));
+    return Decimal{SmallWhole(whole), fraction};
+}
+
+// Exact order of two decimals: by whole degrees, then by the fraction's
+// digits, which order as text once trailing zeros are gone.
+bool NotBelow(const Decimal &value, const Decimal &edge)
+{
+    if (value.whole != edge.whole)
+        return value.whole > edge.whole;
+    return value.fraction >= edge.fraction;
+}
+
+struct Sector {
+    Decimal from;  // included
+    Decimal to;  // excluded; below `from` for the range that wraps past North
+};
+
+Decimal Bound(std::string_view text)
+{
+    // The range texts are the program's own, plain decimals below 360.
+    return DecimalBelow(text, kFullCircle).value_or(Decimal{});
+}
+
+// The sectors come from the input window's own range texts, "157.5 - 202.5",
+// so that the two can never disagree.
+const std::array<Sector, kCompassCount> &Sectors()
+{
+    static const std::array<Sector, kCompassCount> sectors = [] {
+        std::array<Sector, kCompassCount> result{};
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            const std::string_view range = kHouses[i].compassRange;
+            const std::size_t dash = range.find(" - ");
+            result[i] = {Bound(range.substr(0, dash)), Bound(range.substr(dash + 3))};
+        }
+        return result;
+    }();
+    return sectors;
+}
+
+std::int16_t CompassIndexFor(const Decimal &bearing)
 {
     const auto &sectors = Sectors();
     for (std::size_t i = 0; i < sectors.size(); ++i) {
         const Sector &sector = sectors[i];
-        const bool inside = sector.from < sector.to ? degrees >= sector.from && degrees < sector.to
-                                                    : degrees >= sector.from || degrees < sector.to;
+        const bool wraps = NotBelow(sector.from, sector.to);
+        const bool inside = wraps ? NotBelow(bearing, sector.from) || !NotBelow(bearing, sector.to)
+                                  : NotBelow(bearing, sector.from) && !NotBelow(bearing, sector.to);
         if (inside)
             return static_cast<std::int16_t>(i);
     }
     return 0;  // unreachable: the eight sectors cover the whole circle
 }
+
+}  // namespace
 
 std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text)
 {
@@ -98,30 +162,33 @@ std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text)
     if (!IsPlainDecimal(number))
         return FacingProblem::Unknown;
 
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (negative && value != 0)
-        value = -value;
+    // Minus zero is zero; any other negative number is below every range.
+    const bool zero = number.find_first_not_of("0.") == std::string_view::npos;
+    const bool below = negative && !zero;
     const bool bearing = degreeSign || number.find('.') != std::string_view::npos;
     if (!bearing) {
-        if (!negative && value < kCompassCount)
-            return static_cast<std::int16_t>(value);
+        if (!negative) {
+            if (const auto index = DecimalBelow(number, kCompassCount))
+                return static_cast<std::int16_t>(index->whole);
+        }
         // A whole number that could still be a bearing gets the hint.
-        return !negative && value < kFullCircle ? FacingProblem::IndexOutOfRange
-                                                : FacingProblem::BearingOutOfRange;
+        return !negative && DecimalBelow(number, kFullCircle) ? FacingProblem::IndexOutOfRange
+                                                              : FacingProblem::BearingOutOfRange;
     }
-    if (!std::isfinite(value) || value < 0 || value >= kFullCircle)
+    const auto degrees = DecimalBelow(number, kFullCircle);
+    if (below || !degrees)
         return FacingProblem::BearingOutOfRange;
-    return CompassIndexForBearing(value);
+    return CompassIndexFor(*degrees);
 }
 
 std::string FacingMessage(std::string_view text, FacingProblem problem)
 {
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    const std::string shown = escapeControls(text);
+    const std::string quoted = "\"" + shown + "\"";
     switch (problem) {
     case FacingProblem::IndexOutOfRange:
         return "The facing " + quoted + " is not a compass index 0 to 7; for a bearing in degrees write "
-            + std::string(text) + ".0";
+            + shown + ".0";
     case FacingProblem::BearingOutOfRange:
         return "The facing " + quoted
             + " is out of range: a compass index is 0 to 7, a bearing at least 0 and "

@@ -16,13 +16,11 @@ enum class FacingProblem {
 // The compass index for a facing given as a compass index 0 to 7, as a
 // compass range exactly as the input window lists it, or as a bearing in
 // degrees written with a decimal point or a degree sign ("183.5", "8.0",
-// "183°"). A plain whole number is always an index, never a bearing.
+// "183°"). A plain whole number is always an index, never a bearing. A
+// bearing's range is decided from its decimal text exactly: each range holds
+// its lower bound but not its upper one, whatever the number of digits.
 std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text);
 
 std::string FacingMessage(std::string_view text, FacingProblem problem);
-
-// The compass index whose range holds a bearing from 0 up to below 360. Each
-// range holds its lower bound but not its upper one.
-std::int16_t CompassIndexForBearing(double degrees);
 
 }  // namespace eh::cli

@@ -2,13 +2,17 @@
 
 #include <cstdio>
 
+#include "terminal_text.h"
+
 namespace eh::cli {
 
 std::string Complaint(std::string_view message)
 {
     std::string text;
     text.reserve(kProgramName.size() + message.size() + 3);
-    text.append(kProgramName).append(": ").append(message).append("\n");
+    // Messages quote what the user gave; no control character of it may
+    // reach the terminal.
+    text.append(kProgramName).append(": ").append(escapeControls(message, LineFeeds::Keep)).append("\n");
     return text;
 }
 

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "terminal_text.h"
+
 namespace eh::cli {
 
 namespace {
 
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return "'" + escapeControls(text) + "'";
 }
 
 struct LongMatch {
@@ -50,7 +52,8 @@ std::optional<std::string_view> ParsedOptions::value(std::string_view name) cons
     return std::nullopt;
 }
 
-OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::span<const OptionDefinition> definitions)
+OptionsResult ParseOptions(std::span<const std::string_view> arguments,
+                           std::span<const OptionDefinition> definitions)
 {
     ParsedOptions parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -78,12 +81,14 @@ OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::spa
             if (equals != std::string_view::npos) {
                 if (definition.argument == ArgumentKind::None)
                     return {std::nullopt,
-                            "option " + Quoted("--" + std::string(definition.name)) + " doesn't allow an argument"};
+                            "option " + Quoted("--" + std::string(definition.name))
+                                + " doesn't allow an argument"};
                 value = body.substr(equals + 1);
             } else if (definition.argument == ArgumentKind::Required) {
                 if (i + 1 == arguments.size())
                     return {std::nullopt,
-                            "option " + Quoted("--" + std::string(definition.name)) + " requires an argument"};
+                            "option " + Quoted("--" + std::string(definition.name))
+                                + " requires an argument"};
                 value = arguments[++i];
             }
             parsed.given.push_back({definition.name, value});

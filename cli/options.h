@@ -39,6 +39,7 @@ struct OptionsResult {
     std::string error;  // why the command line is unusable
 };
 
-OptionsResult ParseOptions(std::span<const std::string_view> arguments, std::span<const OptionDefinition> definitions);
+OptionsResult ParseOptions(std::span<const std::string_view> arguments,
+                           std::span<const OptionDefinition> definitions);
 
 }  // namespace eh::cli

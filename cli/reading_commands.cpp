@@ -12,6 +12,7 @@
 #include "request_text.h"
 #include "saved_reading.h"
 #include "terminal.h"
+#include "terminal_text.h"
 #include "usage.h"
 
 namespace eh::cli {
@@ -58,7 +59,7 @@ std::optional<int> CheckOperands(const ParsedOptions &options, std::size_t count
     if (options.operands.size() < count)
         return UsageError(missing);
     if (options.operands.size() > count)
-        return UsageError("extra operand '" + std::string(options.operands[count]) + "'");
+        return UsageError("extra operand '" + escapeControls(options.operands[count]) + "'");
     return std::nullopt;
 }
 
@@ -70,7 +71,7 @@ std::optional<int> ReadPresentation(const ParsedOptions &options, Presentation &
         const std::string_view value = options.value("color").value_or("always");
         const auto named = ColourChoiceFor(value);
         if (!named)
-            return UsageError("invalid argument '" + std::string(value)
+            return UsageError("invalid argument '" + escapeControls(value)
                               + "' for '--color'; valid arguments are 'always', 'never' and 'auto'");
         choice = *named;
     }
@@ -161,7 +162,7 @@ int RunSaveCommand(std::span<const std::string_view> arguments)
     const StoredName stored = NameAsStored(request.name);
     if (stored.lossy && !line.options.has("lossy")) {
         Complain("Some letters of the name cannot be kept in a reading file; it would be saved as \""
-                 + stored.name + "\". Give --lossy to save it anyway.");
+                 + escapeControls(stored.name) + "\". Give --lossy to save it anyway.");
         return kBadInput;
     }
     if (!path->ends_with("eih"))

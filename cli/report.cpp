@@ -4,6 +4,7 @@
 
 #include "grid.h"
 #include "result_page.h"
+#include "terminal_text.h"
 
 namespace eh::cli {
 
@@ -88,7 +89,7 @@ std::string ReportText(const Reading &reading, bool colour)
     const HouseReading &house = reading.house;
 
     std::string out;
-    out.append(request.sex == Sex::Male ? "Mr. " : "Ms. ").append(request.name).append("\n");
+    out.append(request.sex == Sex::Male ? "Mr. " : "Ms. ").append(escapeControls(request.name)).append("\n");
 
     Heading(out, ResultPage::kTabTitles[0]);
     Field(out, "Kua number:", std::to_string(profile.kua));

@@ -6,6 +6,7 @@
 #include "birth.h"
 #include "facing.h"
 #include "request.h"  // the calculation's checks
+#include "terminal_text.h"
 
 namespace eh::cli {
 
@@ -52,7 +53,7 @@ Result<ReadingRequest> BuildRequest(const RequestText &text)
     else if (text.sex.empty())
         fields.sex = failure(std::string(kSpecifyYourSex));
     else
-        fields.sex = failure(std::string(kSpecifyYourSex) + ": \"" + std::string(text.sex)
+        fields.sex = failure(std::string(kSpecifyYourSex) + ": \"" + escapeControls(text.sex)
                              + "\" is neither male nor female");
 
     const auto facing = ParseFacing(text.facing);

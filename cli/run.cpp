@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "commands.h"
 #include "messages.h"
+#include "terminal_text.h"
 #include "usage.h"
 
 namespace eh::cli {
@@ -38,8 +39,8 @@ int RunCli(std::span<const std::string_view> arguments)
             return command.run(arguments.subspan(1));
     }
     if (first.starts_with('-'))
-        return UsageError("unrecognized option '" + std::string(first) + "'");
-    return UsageError("unknown command '" + std::string(first) + "'");
+        return UsageError("unrecognized option '" + escapeControls(first) + "'");
+    return UsageError("unknown command '" + escapeControls(first) + "'");
 }
 
 }  // namespace eh::cli

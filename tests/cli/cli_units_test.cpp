@@ -14,6 +14,7 @@
 #include "json_reading.h"
 #include "options.h"
 #include "request_text.h"
+#include "terminal_text.h"
 
 using namespace eh;
 using namespace eh::cli;
@@ -21,7 +22,7 @@ using namespace eh::cli;
 namespace {
 
 struct FacingCase {
-    std::string_view text;
+    std::string text;
     int index;  // -1 when refused
     FacingProblem problem = FacingProblem::Unknown;
 };
@@ -55,8 +56,30 @@ INSTANTIATE_TEST_SUITE_P(
         FacingCase{"202.4999", 0}, FacingCase{"270.0", 2}, FacingCase{"337.5", 4}, FacingCase{"337.4", 3},
         FacingCase{"359.99", 4}, FacingCase{"0.0", 4}, FacingCase{"22.4", 4}, FacingCase{"22.5", 5},
         FacingCase{"112.5", 7}, FacingCase{"8.0", 4}, FacingCase{"183\u00B0", 0}, FacingCase{"67.5\u00B0", 6},
+        // Bearings a hair below an edge stay below it, however many digits
+        // they have: the sector comes from the written decimal, not from the
+        // nearest binary double (which rounds these up onto the edge).
+        FacingCase{"359.99999999999999", 4}, FacingCase{"359.9999999999999999999999999999", 4},
+        FacingCase{"22.4999999999999999", 4}, FacingCase{"22.49999999999999999999999999999999", 4},
+        FacingCase{"22.5000000000000000000001", 5}, FacingCase{"22.50000", 5},
+        FacingCase{"67.4999999999999999", 5}, FacingCase{"67.5", 6}, FacingCase{"112.4999999999999999", 6},
+        FacingCase{"157.4999999999999999", 7}, FacingCase{"202.4999999999999999", 0},
+        FacingCase{"247.4999999999999999", 1}, FacingCase{"247.5", 2}, FacingCase{"292.4999999999999999", 2},
+        FacingCase{"292.5", 3}, FacingCase{"337.4999999999999999", 3}, FacingCase{"337.50", 4},
+        FacingCase{"0000337.5", 4}, FacingCase{"0.0000000000000000000001", 4}, FacingCase{"-0.0", 4},
+        FacingCase{"022.5\u00B0", 5}, FacingCase{"359\u00B0", 4}, FacingCase{"00000000000000000000007", 7},
         // Refused.
         FacingCase{"8", -1, FacingProblem::IndexOutOfRange},
+        FacingCase{"359", -1, FacingProblem::IndexOutOfRange},
+        FacingCase{"0360.0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"360\u00B0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"-0.0000000000000000000001", -1, FacingProblem::BearingOutOfRange},
+        // Digit runs past what a double or an int holds.
+        FacingCase{"1" + std::string(400, '1'), -1, FacingProblem::BearingOutOfRange},
+        FacingCase{std::string(400, '1') + ".0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"1" + std::string(308, '0') + ".0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"1" + std::string(308, '0'), -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"-" + std::string(400, '1'), -1, FacingProblem::BearingOutOfRange},
         FacingCase{"42", -1, FacingProblem::IndexOutOfRange},
         FacingCase{"360", -1, FacingProblem::BearingOutOfRange},
         FacingCase{"360.0", -1, FacingProblem::BearingOutOfRange},
@@ -64,6 +87,39 @@ INSTANTIATE_TEST_SUITE_P(
         FacingCase{"-1", -1, FacingProblem::BearingOutOfRange}, FacingCase{"North", -1},
         FacingCase{"157.5-202.5", -1}, FacingCase{" 0", -1}, FacingCase{"", -1}, FacingCase{"1e2", -1},
         FacingCase{"nan", -1}, FacingCase{"12.", -1}, FacingCase{".5", -1}));
+
+// ---- Text shown on a terminal
+
+TEST(EscapeControlsTest, EscapesEveryControlCharacterAndKeepsLetters)
+{
+    const struct {
+        std::string text;
+        std::string shown;
+        std::string shownKeepingLineFeeds;
+    } cases[] = {
+        {"plain text, \"quoted\" \\ 42", "plain text, \"quoted\" \\ 42", "plain text, \"quoted\" \\ 42"},
+        {"Zo\u00EB \u4E2D \u20AC \U0001F600 \u00A0", "Zo\u00EB \u4E2D \u20AC \U0001F600 \u00A0",
+         "Zo\u00EB \u4E2D \u20AC \U0001F600 \u00A0"},
+        {std::string("a\0b", 3), "a\\x00b", "a\\x00b"},
+        {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+        {"\t\r\n\x07\x08\x1f\x7f", "\\x09\\x0d\\x0a\\x07\\x08\\x1f\\x7f", "\\x09\\x0d\n\\x07\\x08\\x1f\\x7f"},
+        // C1 controls as UTF-8 (U+0080, U+009B, U+009F), then as bare bytes.
+        {"\u0080\u009B\u009F", "\\x80\\x9b\\x9f", "\\x80\\x9b\\x9f"},
+        {"\x9b"
+         "31m",
+         "\\x9b"
+         "31m",
+         "\\x9b"
+         "31m"},
+        // Bytes that are not valid UTF-8: overlong, surrogate, cut short.
+        {"\xC0\x9B \xED\xA0\x80 \xE2\x82", "\\xc0\\x9b \\xed\\xa0\\x80 \\xe2\\x82",
+         "\\xc0\\x9b \\xed\\xa0\\x80 \\xe2\\x82"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(escapeControls(c.text), c.shown) << c.text;
+        EXPECT_EQ(escapeControls(c.text, LineFeeds::Keep), c.shownKeepingLineFeeds) << c.text;
+    }
+}
 
 // ---- CSV
 
