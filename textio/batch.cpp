@@ -20,7 +20,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 using ColumnOrder = std::array<std::size_t, kColumns.size()>;
 
-bool SameLetters(std::string_view a, std::string_view b)
+bool sameLetters(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -32,7 +32,7 @@ bool SameLetters(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string_view TrimSpaces(std::string_view text)
+std::string_view trimSpaces(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -43,7 +43,7 @@ std::string_view TrimSpaces(std::string_view text)
 
 // Where each column is, from a header that names the four columns once each,
 // in any order and letter case; a spreadsheet's byte order mark is allowed.
-std::optional<ColumnOrder> ReadHeader(const CsvRecord &header)
+std::optional<ColumnOrder> readHeader(const CsvRecord &header)
 {
     if (!header.problem.empty() || header.fieldCount != kColumns.size())
         return std::nullopt;
@@ -53,10 +53,10 @@ std::optional<ColumnOrder> ReadHeader(const CsvRecord &header)
         std::string_view name = header.fields()[i];
         if (i == 0 && name.starts_with(kByteOrderMark))
             name.remove_prefix(kByteOrderMark.size());
-        name = TrimSpaces(name);
+        name = trimSpaces(name);
         bool known = false;
         for (std::size_t column = 0; column < kColumns.size(); ++column) {
-            if (!seen[column] && SameLetters(name, kColumns[column])) {
+            if (!seen[column] && sameLetters(name, kColumns[column])) {
                 seen[column] = true;
                 order[column] = i;
                 known = true;
@@ -69,7 +69,7 @@ std::optional<ColumnOrder> ReadHeader(const CsvRecord &header)
     return order;
 }
 
-void RefuseRow(OutBuffer &errors, std::uint64_t line, std::string_view why)
+void refuseRow(OutBuffer &errors, std::uint64_t line, std::string_view why)
 {
     std::string &text = errors.text();
     text.append(kProgramName)
@@ -83,7 +83,7 @@ void RefuseRow(OutBuffer &errors, std::uint64_t line, std::string_view why)
 
 }  // namespace
 
-BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
+BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
 {
     BatchOutcome outcome;
     CsvReader reader(input);
@@ -94,13 +94,13 @@ BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
         outcome.headerRefused = !reader.failed();
         if (outcome.headerRefused)
             errors.text().append(
-                Complaint("the input is empty; its first line must be the header name,sex,born,facing"));
+                complaint("the input is empty; its first line must be the header name,sex,born,facing"));
         return outcome;
     }
-    const auto order = ReadHeader(record);
+    const auto order = readHeader(record);
     if (!order) {
         outcome.headerRefused = true;
-        RefuseRow(errors, record.line, "the header must name the columns name,sex,born,facing");
+        refuseRow(errors, record.line, "the header must name the columns name,sex,born,facing");
         return outcome;
     }
 
@@ -108,22 +108,22 @@ BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
     while (reader.next(record)) {
         if (!record.problem.empty()) {
             ++outcome.refused;
-            RefuseRow(errors, record.line, record.problem);
+            refuseRow(errors, record.line, record.problem);
             continue;
         }
         if (record.fieldCount != kColumns.size()) {
             ++outcome.refused;
-            RefuseRow(errors, record.line,
+            refuseRow(errors, record.line,
                       "expected 4 fields (name,sex,born,facing), found " + std::to_string(record.fieldCount));
             continue;
         }
         const auto fields = record.fields();
         const RequestText request{fields[(*order)[0]], fields[(*order)[1]], fields[(*order)[2]],
                                   fields[(*order)[3]]};
-        const Result<ReadingRequest> built = BuildRequest(request);
+        const Result<ReadingRequest> built = buildRequest(request);
         if (!built) {
             ++outcome.refused;
-            RefuseRow(errors, record.line, built.error().message);
+            refuseRow(errors, record.line, built.error().message);
             continue;
         }
         writer.append(out.text(), *built);

@@ -18,6 +18,6 @@ struct BatchOutcome {
 // writes one JSON line per good row, in input order, to `out`. A bad row is
 // named on `errors` by the line on which it starts, with what is wrong, and
 // skipped; the rows after it still count.
-BatchOutcome RunBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors);
+BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors);
 
 }  // namespace eh::cli

@@ -9,10 +9,8 @@
 #include "batch.h"
 #include "commands.h"
 #include "messages.h"
-#include "options.h"
 #include "out_buffer.h"
 #include "terminal_text.h"
-#include "usage.h"
 
 namespace eh::cli {
 
@@ -31,35 +29,29 @@ struct FileCloser {
 
 }  // namespace
 
-int RunBatchCommand(std::span<const std::string_view> arguments)
+int runBatchCommand(const CommandLine &line)
 {
-    constexpr std::array<OptionDefinition, 1> definitions{{{"help", 'h', ArgumentKind::None}}};
-    const OptionsResult parsed = ParseOptions(arguments, definitions);
-    if (!parsed.options)
-        return UsageError(parsed.error);
-    if (parsed.options->has("help"))
-        return WriteOut(HelpText());
-    const auto &operands = parsed.options->operands;
+    const auto &operands = line.operands;
     if (operands.size() > 1)
-        return UsageError("extra operand '" + escapeControls(operands[1]) + "'");
+        return usageError("extra operand '" + escapeControls(operands[1]) + "'");
 
     const std::string path = operands.empty() ? std::string("-") : std::string(operands[0]);
     const std::unique_ptr<std::FILE, FileCloser> input(path == "-" ? stdin : std::fopen(path.c_str(), "rb"));
     if (!input) {
-        Complain("cannot open '" + escapeControls(path) + "': " + std::strerror(errno));
+        complain("cannot open '" + escapeControls(path) + "': " + std::strerror(errno));
         return kBadInput;
     }
 
     OutBuffer out(STDOUT_FILENO, kOutputBlock);
     OutBuffer errors(STDERR_FILENO, kErrorBlock);
-    const BatchOutcome outcome = RunBatch(input.get(), out, errors);
+    const BatchOutcome outcome = runBatch(input.get(), out, errors);
     errors.flush();
     if (!out.flush()) {
-        Complain("write error: " + std::string(std::strerror(out.error())));
+        complain("write error: " + std::string(std::strerror(out.error())));
         return kBadInput;
     }
     if (outcome.inputFailed) {
-        Complain("read error on '" + escapeControls(path) + "'");
+        complain("read error on '" + escapeControls(path) + "'");
         return kBadInput;
     }
     return outcome.refused > 0 || outcome.headerRefused ? kBadInput : kSuccess;

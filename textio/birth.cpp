@@ -11,7 +11,7 @@ namespace {
 // Reads `minDigits` to `maxDigits` decimal digits from the front of `text`.
 // Digits past `maxDigits` are counted but not added, so a long run of them
 // cannot overflow `value`.
-bool ReadNumber(std::string_view &text, std::size_t minDigits, std::size_t maxDigits, int &value)
+bool readNumber(std::string_view &text, std::size_t minDigits, std::size_t maxDigits, int &value)
 {
     std::size_t count = 0;
     value = 0;
@@ -26,7 +26,7 @@ bool ReadNumber(std::string_view &text, std::size_t minDigits, std::size_t maxDi
     return true;
 }
 
-bool Expect(std::string_view &text, char c)
+bool expect(std::string_view &text, char c)
 {
     if (text.empty() || text[0] != c)
         return false;
@@ -36,11 +36,11 @@ bool Expect(std::string_view &text, char c)
 
 }  // namespace
 
-std::optional<std::string> ReadBirthDate(std::string_view text, BirthDate &date)
+std::optional<std::string> readBirthDate(std::string_view text, BirthDate &date)
 {
     std::string_view rest = text;
-    if (!ReadNumber(rest, 4, 4, date.year) || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.month)
-        || !Expect(rest, '-') || !ReadNumber(rest, 1, 2, date.day) || !rest.empty())
+    if (!readNumber(rest, 4, 4, date.year) || !expect(rest, '-') || !readNumber(rest, 1, 2, date.month)
+        || !expect(rest, '-') || !readNumber(rest, 1, 2, date.day) || !rest.empty())
         return "The birth date \"" + escapeControls(text) + "\" is not written YYYY-MM-DD";
     return std::nullopt;
 }

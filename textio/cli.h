@@ -6,6 +6,6 @@
 namespace eh::cli {
 
 // Runs the command line (without the program name); returns the exit status.
-int RunCli(std::span<const std::string_view> arguments);
+int runCli(std::span<const std::string_view> arguments);
 
 }  // namespace eh::cli

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "command_line.h"
 
 namespace eh::cli {
 
-// Each takes the arguments after its command name and returns the exit status.
-int RunReadingCommand(std::span<const std::string_view> arguments);
-int RunOpenCommand(std::span<const std::string_view> arguments);
-int RunSaveCommand(std::span<const std::string_view> arguments);
-int RunBatchCommand(std::span<const std::string_view> arguments);
+// Each runs its command for what its command line gave and returns the exit
+// status.
+int runReadingCommand(const CommandLine &line);
+int runOpenCommand(const CommandLine &line);
+int runSaveCommand(const CommandLine &line);
+int runBatchCommand(const CommandLine &line);
 
 }  // namespace eh::cli

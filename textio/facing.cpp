@@ -22,39 +22,39 @@ struct Decimal {
     std::string_view fraction;
 };
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool AllDigits(std::string_view text)
+bool allDigits(std::string_view text)
 {
     if (text.empty())
         return false;
     for (const char c : text) {
-        if (!IsDigit(c))
+        if (!isDigit(c))
             return false;
     }
     return true;
 }
 
 // Digits with at most one decimal point between digits: "183", "183.5".
-bool IsPlainDecimal(std::string_view text)
+bool isPlainDecimal(std::string_view text)
 {
     const std::size_t point = text.find('.');
     if (point == std::string_view::npos)
-        return AllDigits(text);
-    return AllDigits(text.substr(0, point)) && AllDigits(text.substr(point + 1));
+        return allDigits(text);
+    return allDigits(text.substr(0, point)) && allDigits(text.substr(point + 1));
 }
 
-std::string_view WithoutLeadingZeros(std::string_view digits)
+std::string_view withoutLeadingZeros(std::string_view digits)
 {
     while (!digits.empty() && digits.front() == '0')
         digits.remove_prefix(1);
     return digits;
 }
 
-std::string_view WithoutTrailingZeros(std::string_view digits)
+std::string_view withoutTrailingZeros(std::string_view digits)
 {
     while (!digits.empty() && digits.back() == '0')
         digits.remove_suffix(1);
@@ -63,7 +63,7 @@ std::string_view WithoutTrailingZeros(std::string_view digits)
 
 // Whether the whole number written by `digits` (no leading zeros) is below
 // `limit`; any count of digits, so no overflow.
-bool WholeBelow(std::string_view digits, int limit)
+bool wholeBelow(std::string_view digits, int limit)
 {
     const std::string limitText = std::to_string(limit);
     if (digits.size() != limitText.size())
@@ -71,7 +71,7 @@ bool WholeBelow(std::string_view digits, int limit)
     return digits < limitText;
 }
 
-int SmallWhole(std::string_view digits)
+int smallWhole(std::string_view digits)
 {
     int value = 0;
     for (const char c : digits)
@@ -81,21 +81,21 @@ int SmallWhole(std::string_view digits)
 
 // `digits`, a plain decimal, as a Decimal below `limit`; nothing when it is
 // not below `limit`.
-std::optional<Decimal> DecimalBelow(std::string_view digits, int limit)
+std::optional<Decimal> decimalBelow(std::string_view digits, int limit)
 {
     const std::size_t point = digits.find('.');
-    const std::string_view whole = WithoutLeadingZeros(digits.substr(0, point));
-    if (!WholeBelow(whole, limit))
+    const std::string_view whole = withoutLeadingZeros(digits.substr(0, point));
+    if (!wholeBelow(whole, limit))
         return std::nullopt;
     const std::string_view fraction = point == std::string_view::npos
         ? std::string_view()
-        : WithoutTrailingZeros(digits.substr(point + 1));
-    return Decimal{SmallWhole(whole), fraction};
+        : withoutTrailingZeros(digits.substr(point + 1));
+    return Decimal{smallWhole(whole), fraction};
 }
 
 // Exact order of two decimals: by whole degrees, then by the fraction's
 // digits, which order as text once trailing zeros are gone.
-bool NotBelow(const Decimal &value, const Decimal &edge)
+bool notBelow(const Decimal &value, const Decimal &edge)
 {
     if (value.whole != edge.whole)
         return value.whole > edge.whole;
@@ -107,36 +107,36 @@ struct Sector {
     Decimal to;  // excluded; below `from` for the range that wraps past North
 };
 
-Decimal Bound(std::string_view text)
+Decimal bound(std::string_view text)
 {
     // The range texts are the program's own, plain decimals below 360.
-    return DecimalBelow(text, kFullCircle).value_or(Decimal{});
+    return decimalBelow(text, kFullCircle).value_or(Decimal{});
 }
 
 // The sectors come from the input window's own range texts, "157.5 - 202.5",
 // so that the two can never disagree.
-const std::array<Sector, kCompassCount> &Sectors()
+const std::array<Sector, kCompassCount> &sectorTable()
 {
     static const std::array<Sector, kCompassCount> sectors = [] {
         std::array<Sector, kCompassCount> result{};
         for (std::size_t i = 0; i < result.size(); ++i) {
             const std::string_view range = kHouses[i].compassRange;
             const std::size_t dash = range.find(" - ");
-            result[i] = {Bound(range.substr(0, dash)), Bound(range.substr(dash + 3))};
+            result[i] = {bound(range.substr(0, dash)), bound(range.substr(dash + 3))};
         }
         return result;
     }();
     return sectors;
 }
 
-std::int16_t CompassIndexFor(const Decimal &bearing)
+std::int16_t compassIndexFor(const Decimal &bearing)
 {
-    const auto &sectors = Sectors();
+    const auto &sectors = sectorTable();
     for (std::size_t i = 0; i < sectors.size(); ++i) {
         const Sector &sector = sectors[i];
-        const bool wraps = NotBelow(sector.from, sector.to);
-        const bool inside = wraps ? NotBelow(bearing, sector.from) || !NotBelow(bearing, sector.to)
-                                  : NotBelow(bearing, sector.from) && !NotBelow(bearing, sector.to);
+        const bool wraps = notBelow(sector.from, sector.to);
+        const bool inside = wraps ? notBelow(bearing, sector.from) || !notBelow(bearing, sector.to)
+                                  : notBelow(bearing, sector.from) && !notBelow(bearing, sector.to);
         if (inside)
             return static_cast<std::int16_t>(i);
     }
@@ -145,7 +145,7 @@ std::int16_t CompassIndexFor(const Decimal &bearing)
 
 }  // namespace
 
-std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text)
+std::variant<std::int16_t, FacingProblem> parseFacing(std::string_view text)
 {
     for (std::size_t i = 0; i < kHouses.size(); ++i) {
         if (kHouses[i].compassRange == text)
@@ -159,7 +159,7 @@ std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text)
     const bool negative = number.starts_with('-');
     if (negative)
         number.remove_prefix(1);
-    if (!IsPlainDecimal(number))
+    if (!isPlainDecimal(number))
         return FacingProblem::Unknown;
 
     // Minus zero is zero; any other negative number is below every range.
@@ -168,20 +168,20 @@ std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text)
     const bool bearing = degreeSign || number.find('.') != std::string_view::npos;
     if (!bearing) {
         if (!negative) {
-            if (const auto index = DecimalBelow(number, kCompassCount))
+            if (const auto index = decimalBelow(number, kCompassCount))
                 return static_cast<std::int16_t>(index->whole);
         }
         // A whole number that could still be a bearing gets the hint.
-        return !negative && DecimalBelow(number, kFullCircle) ? FacingProblem::IndexOutOfRange
+        return !negative && decimalBelow(number, kFullCircle) ? FacingProblem::IndexOutOfRange
                                                               : FacingProblem::BearingOutOfRange;
     }
-    const auto degrees = DecimalBelow(number, kFullCircle);
+    const auto degrees = decimalBelow(number, kFullCircle);
     if (below || !degrees)
         return FacingProblem::BearingOutOfRange;
-    return CompassIndexFor(*degrees);
+    return compassIndexFor(*degrees);
 }
 
-std::string FacingMessage(std::string_view text, FacingProblem problem)
+std::string facingMessage(std::string_view text, FacingProblem problem)
 {
     const std::string shown = escapeControls(text);
     const std::string quoted = "\"" + shown + "\"";

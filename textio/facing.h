@@ -19,8 +19,8 @@ enum class FacingProblem {
 // "183°"). A plain whole number is always an index, never a bearing. A
 // bearing's range is decided from its decimal text exactly: each range holds
 // its lower bound but not its upper one, whatever the number of digits.
-std::variant<std::int16_t, FacingProblem> ParseFacing(std::string_view text);
+std::variant<std::int16_t, FacingProblem> parseFacing(std::string_view text);
 
-std::string FacingMessage(std::string_view text, FacingProblem problem);
+std::string facingMessage(std::string_view text, FacingProblem problem);
 
 }  // namespace eh::cli

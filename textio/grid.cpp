@@ -69,29 +69,29 @@ std::array<std::array<std::string_view, 3>, 3> arrangeMarkers(const HouseReading
     return arranged;
 }
 
-void Pad(std::string &line, std::size_t count)
+void pad(std::string &line, std::size_t count)
 {
     line.append(count, ' ');
 }
 
-void AppendCentred(std::string &line, std::string_view text, std::size_t width)
+void appendCentred(std::string &line, std::string_view text, std::size_t width)
 {
     const std::size_t space = width > text.size() ? width - text.size() : 0;
-    Pad(line, space / 2);
+    pad(line, space / 2);
     line += text;
-    Pad(line, space - space / 2);
+    pad(line, space - space / 2);
 }
 
 // A marker in the left margin, ending one space before the grid.
-void AppendLeftMarker(std::string &line, std::string_view marker)
+void appendLeftMarker(std::string &line, std::string_view marker)
 {
     const std::size_t room = kMarkerMargin - 1;
-    Pad(line, room > marker.size() ? room - marker.size() : 0);
+    pad(line, room > marker.size() ? room - marker.size() : 0);
     line += marker;
     line += ' ';
 }
 
-void EndLine(std::string &out, std::string &line)
+void endLine(std::string &out, std::string &line)
 {
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
@@ -102,7 +102,7 @@ void EndLine(std::string &out, std::string &line)
 
 }  // namespace
 
-std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
+std::string drawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
                      const HouseReading *house)
 {
     const Matrix matrix = arrangeCells(cells, centre);
@@ -111,7 +111,7 @@ std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colou
 
     std::string border(indent);
     if (markers)
-        Pad(border, kMarkerMargin);
+        pad(border, kMarkerMargin);
     for (std::size_t column = 0; column < 3; ++column)
         border.append("+").append(kCellWidth, '-');
     border += "+\n";
@@ -122,11 +122,11 @@ std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colou
     // middle one centred over the grid.
     const auto markerLine = [&](std::size_t row) {
         line += indent;
-        AppendLeftMarker(line, markerAt[row][0]);
-        AppendCentred(line, markerAt[row][1], kGridWidth);
+        appendLeftMarker(line, markerAt[row][0]);
+        appendCentred(line, markerAt[row][1], kGridWidth);
         line += ' ';
         line += markerAt[row][2];
-        EndLine(out, line);
+        endLine(out, line);
     };
 
     if (markers)
@@ -137,16 +137,16 @@ std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colou
             const bool markerRow = markers && row == 1 && part == 0;
             line += indent;
             if (markerRow)
-                AppendLeftMarker(line, markerAt[1][0]);
+                appendLeftMarker(line, markerAt[1][0]);
             else if (markers)
-                Pad(line, kMarkerMargin);
+                pad(line, kMarkerMargin);
             for (std::size_t column = 0; column < 3; ++column) {
                 const Cell &cell = matrix[row][column];
                 const Highlight *highlight = cell.highlight;
                 line += '|';
                 if (colour && highlight)
                     line += highlight->terminal;
-                AppendCentred(line,
+                appendCentred(line,
                               part == 0 ? cell.caption : (highlight ? highlight->name : std::string_view()),
                               kCellWidth);
                 if (colour && highlight)
@@ -155,7 +155,7 @@ std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colou
             line += '|';
             if (markerRow && !markerAt[1][2].empty())
                 line.append(" ").append(markerAt[1][2]);
-            EndLine(out, line);
+            endLine(out, line);
         }
         out += border;
     }

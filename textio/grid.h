@@ -13,7 +13,7 @@ namespace eh::cli {
 // cells also get their colour as the terminal's background. With `house`, its
 // facing and sitting markers are drawn on their sides of the grid. Every line
 // starts with `indent`.
-std::string DrawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
+std::string drawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
                      const HouseReading *house = nullptr);
 
 }  // namespace eh::cli

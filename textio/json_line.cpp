@@ -10,7 +10,7 @@ namespace eh::cli {
 namespace {
 
 // Characters that nlohmann::json's dump() writes as an escape.
-bool NeedsEscape(std::string_view text)
+bool needsEscape(std::string_view text)
 {
     for (const char c : text) {
         if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
@@ -19,12 +19,12 @@ bool NeedsEscape(std::string_view text)
     return false;
 }
 
-void AppendValue(std::string &out, const RequestValue &value)
+void appendValue(std::string &out, const RequestValue &value)
 {
     if (const auto *text = std::get_if<std::string_view>(&value)) {
-        AppendJsonString(out, *text);
+        appendJsonString(out, *text);
     } else if (const auto *owned = std::get_if<std::string>(&value)) {
-        AppendJsonString(out, *owned);
+        appendJsonString(out, *owned);
     } else {
         char digits[16];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, std::get<int>(value)).ptr);
@@ -33,9 +33,9 @@ void AppendValue(std::string &out, const RequestValue &value)
 
 }  // namespace
 
-void AppendJsonString(std::string &out, std::string_view text)
+void appendJsonString(std::string &out, std::string_view text)
 {
-    if (!NeedsEscape(text)) {
+    if (!needsEscape(text)) {
         out += '"';
         out += text;
         out += '"';
@@ -65,7 +65,7 @@ void JsonLineWriter::append(std::string &out, const ReadingRequest &request)
         out += key.name;
         out += "\":";
         if (key.fromRequest)
-            AppendValue(out, key.fromRequest(request));
+            appendValue(out, key.fromRequest(request));
         else
             out += computed[i];
     }

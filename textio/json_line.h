@@ -12,14 +12,14 @@ namespace eh::cli {
 
 // Appends `text` (valid UTF-8) as a JSON string, escaped exactly as
 // nlohmann::json's dump() escapes it.
-void AppendJsonString(std::string &out, std::string_view text);
+void appendJsonString(std::string &out, std::string_view text);
 
-// JSON lines for many readings at speed: the same text as ReadingJson, with
+// JSON lines for many readings at speed: the same text as readingJson, with
 // the computed keys' values written once per Kua number and compass index
 // and kept.
 class JsonLineWriter {
 public:
-    // Appends ReadingJson(computeReading(request)).dump() and a line feed.
+    // Appends readingJson(computeReading(request)).dump() and a line feed.
     void append(std::string &out, const ReadingRequest &request);
 
 private:

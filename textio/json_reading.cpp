@@ -63,16 +63,16 @@ const std::array<JsonKey, 14> kJsonKeys{{
     {"house", nullptr, [](const Profile &, const HouseReading &h) { return houseJson(h); }},
 }};
 
-ordered_json JsonValue(const RequestValue &value)
+ordered_json jsonValue(const RequestValue &value)
 {
     return std::visit([](const auto &v) { return ordered_json(v); }, value);
 }
 
-ordered_json ReadingJson(const Reading &reading)
+ordered_json readingJson(const Reading &reading)
 {
     ordered_json json = ordered_json::object();
     for (const JsonKey &key : kJsonKeys) {
-        json[std::string(key.name)] = key.fromRequest ? JsonValue(key.fromRequest(reading.request))
+        json[std::string(key.name)] = key.fromRequest ? jsonValue(key.fromRequest(reading.request))
                                                       : key.fromComputed(reading.profile, reading.house);
     }
     return json;

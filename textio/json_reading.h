@@ -27,9 +27,9 @@ struct JsonKey {
 
 extern const std::array<JsonKey, 14> kJsonKeys;
 
-nlohmann::ordered_json JsonValue(const RequestValue &value);
+nlohmann::ordered_json jsonValue(const RequestValue &value);
 
 // The JSON object of a reading, keys in the order of kJsonKeys.
-nlohmann::ordered_json ReadingJson(const Reading &reading);
+nlohmann::ordered_json readingJson(const Reading &reading);
 
 }  // namespace eh::cli

@@ -6,7 +6,7 @@
 
 namespace eh::cli {
 
-std::string Complaint(std::string_view message)
+std::string complaint(std::string_view message)
 {
     std::string text;
     text.reserve(kProgramName.size() + message.size() + 3);
@@ -16,25 +16,25 @@ std::string Complaint(std::string_view message)
     return text;
 }
 
-void Complain(std::string_view message)
+void complain(std::string_view message)
 {
-    const std::string text = Complaint(message);
+    const std::string text = complaint(message);
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-int WriteOut(std::string_view text)
+int writeOut(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Complain("write error");
+        complain("write error");
         return kBadInput;
     }
     return kSuccess;
 }
 
-int UsageError(std::string_view message)
+int usageError(std::string_view message)
 {
-    Complain(message);
+    complain(message);
     const std::string hint = "Try '" + std::string(kProgramName) + " --help' for more information.\n";
     std::fwrite(hint.data(), 1, hint.size(), stderr);
     return kUsageError;

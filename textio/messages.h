@@ -13,13 +13,13 @@ inline constexpr int kBadInput = 1;
 inline constexpr int kUsageError = 2;
 
 // A message for standard error: the program name, then the message.
-std::string Complaint(std::string_view message);
-// Writes a Complaint to standard error.
-void Complain(std::string_view message);
+std::string complaint(std::string_view message);
+// Writes a complaint to standard error.
+void complain(std::string_view message);
 // Writes text to standard output; kSuccess, or kBadInput after a complaint
 // when it could not be written.
-int WriteOut(std::string_view text);
+int writeOut(std::string_view text);
 // Writes a usage error and the hint to --help; returns kUsageError.
-int UsageError(std::string_view message);
+int usageError(std::string_view message);
 
 }  // namespace eh::cli

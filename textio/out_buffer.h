@@ -5,7 +5,7 @@
 
 namespace eh::cli {
 
-// Text bound for a file descriptor, collected in memory and written in large
+// text bound for a file descriptor, collected in memory and written in large
 // blocks. Whatever is left is written when the buffer is destroyed.
 class OutBuffer {
 public:

@@ -15,13 +15,13 @@ constexpr std::size_t kWidth = 78;
 constexpr std::size_t kValueColumn = 22;
 constexpr std::size_t kAspectColumn = 53;
 
-void Heading(std::string &out, std::string_view title)
+void appendHeading(std::string &out, std::string_view title)
 {
     out.append("\n").append(title).append("\n").append(title.size(), '=').append("\n");
 }
 
-void Field(std::string &out, std::string_view label, std::string_view value,
-           std::size_t column = kValueColumn)
+void appendField(std::string &out, std::string_view label, std::string_view value,
+                 std::size_t column = kValueColumn)
 {
     const std::size_t start = out.size();
     out.append(kIndent).append(label);
@@ -30,7 +30,7 @@ void Field(std::string &out, std::string_view label, std::string_view value,
 }
 
 // Word-wraps one paragraph to the report's width.
-void Wrapped(std::string &out, std::string_view paragraph)
+void appendWrapped(std::string &out, std::string_view paragraph)
 {
     std::size_t lineLength = 0;
     while (!paragraph.empty()) {
@@ -59,7 +59,7 @@ void Wrapped(std::string &out, std::string_view paragraph)
 }
 
 // The element text is paragraphs separated by CR LF line ends.
-void Text(std::string &out, std::string_view text)
+void appendParagraphs(std::string &out, std::string_view text)
 {
     while (true) {
         const std::size_t end = text.find("\r\n");
@@ -67,22 +67,22 @@ void Text(std::string &out, std::string_view text)
         if (line.empty())
             out += '\n';
         else
-            Wrapped(out, line);
+            appendWrapped(out, line);
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 2);
     }
 }
 
-void Aspects(std::string &out, const DirectionSet &directions)
+void appendAspects(std::string &out, const DirectionSet &directions)
 {
     for (const Aspect aspect : kAspects)
-        Field(out, aspectCaption(aspect), directionName(directions[indexOf(aspect)]), kAspectColumn);
+        appendField(out, aspectCaption(aspect), directionName(directions[indexOf(aspect)]), kAspectColumn);
 }
 
 }  // namespace
 
-std::string ReportText(const Reading &reading, bool colour)
+std::string reportText(const Reading &reading, bool colour)
 {
     const ReadingRequest &request = reading.request;
     const Profile &profile = reading.profile;
@@ -91,32 +91,32 @@ std::string ReportText(const Reading &reading, bool colour)
     std::string out;
     out.append(request.sex == Sex::Male ? "Mr. " : "Ms. ").append(escapeControls(request.name)).append("\n");
 
-    Heading(out, ResultPage::kTabTitles[0]);
-    Field(out, "Kua number:", std::to_string(profile.kua));
-    Field(out, "Trigram:", trigramName(profile.trigram));
-    Field(out, "Colour:", colourName(profile.colour));
-    Field(out, "Element:", elementName(profile.element));
-    Field(out, "Group:", groupName(profile.group));
+    appendHeading(out, ResultPage::kTabTitles[0]);
+    appendField(out, "Kua number:", std::to_string(profile.kua));
+    appendField(out, "Trigram:", trigramName(profile.trigram));
+    appendField(out, "Colour:", colourName(profile.colour));
+    appendField(out, "Element:", elementName(profile.element));
+    appendField(out, "Group:", groupName(profile.group));
     out += '\n';
-    Text(out, profile.elementText);
+    appendParagraphs(out, profile.elementText);
 
-    Heading(out, ResultPage::kTabTitles[1]);
-    Aspects(out, profile.directions);
+    appendHeading(out, ResultPage::kTabTitles[1]);
+    appendAspects(out, profile.directions);
     out += '\n';
-    out += DrawGrid(profile.goodCells, "", colour, kIndent);
+    out += drawGrid(profile.goodCells, "", colour, kIndent);
 
-    Heading(out, ResultPage::kTabTitles[2]);
-    Field(out, "House trigram:", trigramName(house.trigram));
-    Field(out, "Compass reading:", house.compassRange);
-    Field(out, "Facing direction:", directionName(house.facing, DirectionForm::Hyphenated));
-    Field(out, "Sitting direction:", directionName(house.sitting, DirectionForm::Hyphenated));
-    Field(out, "Compatibility:", ratingCaption(house.rating));
-    Field(out, "Your trigram:", trigramName(profile.trigram));
+    appendHeading(out, ResultPage::kTabTitles[2]);
+    appendField(out, "House trigram:", trigramName(house.trigram));
+    appendField(out, "Compass reading:", house.compassRange);
+    appendField(out, "Facing direction:", directionName(house.facing, DirectionForm::Hyphenated));
+    appendField(out, "Sitting direction:", directionName(house.sitting, DirectionForm::Hyphenated));
+    appendField(out, "Compatibility:", ratingCaption(house.rating));
+    appendField(out, "Your trigram:", trigramName(profile.trigram));
 
-    Heading(out, ResultPage::kTabTitles[3]);
-    Aspects(out, house.directions);
+    appendHeading(out, ResultPage::kTabTitles[3]);
+    appendAspects(out, house.directions);
     out += '\n';
-    out += DrawGrid(house.goodCells, trigramName(house.trigram), colour, "", &house);
+    out += drawGrid(house.goodCells, trigramName(house.trigram), colour, "", &house);
     return out;
 }
 

@@ -8,6 +8,6 @@ namespace eh::cli {
 
 // A reading as readable text, in the order of the result window's four tabs,
 // both direction grids drawn as tables.
-std::string ReportText(const Reading &reading, bool colour);
+std::string reportText(const Reading &reading, bool colour);
 
 }  // namespace eh::cli

@@ -12,7 +12,7 @@ namespace eh::cli {
 
 namespace {
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
+bool equalsIgnoringCase(std::string_view text, std::string_view lower)
 {
     if (text.size() != lower.size())
         return false;
@@ -26,29 +26,29 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
     return true;
 }
 
-std::optional<Sex> SexFor(std::string_view text)
+std::optional<Sex> sexFor(std::string_view text)
 {
-    if (EqualsIgnoringCase(text, "male"))
+    if (equalsIgnoringCase(text, "male"))
         return Sex::Male;
-    if (EqualsIgnoringCase(text, "female"))
+    if (equalsIgnoringCase(text, "female"))
         return Sex::Female;
     return std::nullopt;
 }
 
 }  // namespace
 
-Result<ReadingRequest> BuildRequest(const RequestText &text)
+Result<ReadingRequest> buildRequest(const RequestText &text)
 {
     RequestFields fields;
     fields.name = text.name;
 
     BirthDate born;
-    if (auto message = ReadBirthDate(text.born, born))
+    if (auto message = readBirthDate(text.born, born))
         fields.born = failure(std::move(*message));
     else
         fields.born = born;
 
-    if (const auto sex = SexFor(text.sex))
+    if (const auto sex = sexFor(text.sex))
         fields.sex = *sex;
     else if (text.sex.empty())
         fields.sex = failure(std::string(kSpecifyYourSex));
@@ -56,9 +56,9 @@ Result<ReadingRequest> BuildRequest(const RequestText &text)
         fields.sex = failure(std::string(kSpecifyYourSex) + ": \"" + escapeControls(text.sex)
                              + "\" is neither male nor female");
 
-    const auto facing = ParseFacing(text.facing);
+    const auto facing = parseFacing(text.facing);
     if (const auto *problem = std::get_if<FacingProblem>(&facing))
-        fields.compassIndex = failure(FacingMessage(text.facing, *problem));
+        fields.compassIndex = failure(facingMessage(text.facing, *problem));
     else
         fields.compassIndex = std::get<std::int16_t>(facing);
 

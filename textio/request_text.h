@@ -18,6 +18,6 @@ struct RequestText {
 // The checked request for the texts: each text read in its command-line form
 // (a date YYYY-MM-DD, male or female in any letter case, a facing as index,
 // range or bearing), then the input window's checks in its order.
-Result<ReadingRequest> BuildRequest(const RequestText &text);
+Result<ReadingRequest> buildRequest(const RequestText &text);
 
 }  // namespace eh::cli

@@ -8,7 +8,7 @@
 
 namespace eh::cli {
 
-std::optional<std::string> SaveReading(const std::string &path, const ReadingRequest &request)
+std::optional<std::string> saveReading(const std::string &path, const ReadingRequest &request)
 {
     // The writer leaves out the same letters that NameAsStored does.
     const std::string bytes = SerializeReading(request);

@@ -6,7 +6,7 @@
 
 namespace eh::cli {
 
-std::optional<ColourChoice> ColourChoiceFor(std::string_view text)
+std::optional<ColourChoice> colourChoiceFor(std::string_view text)
 {
     if (text == "auto")
         return ColourChoice::Auto;
@@ -17,7 +17,7 @@ std::optional<ColourChoice> ColourChoiceFor(std::string_view text)
     return std::nullopt;
 }
 
-bool UseColour(ColourChoice choice)
+bool useColour(ColourChoice choice)
 {
     if (choice != ColourChoice::Auto)
         return choice == ColourChoice::Always;

@@ -236,6 +236,80 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(version.out, "eighthouse-cli (Zephyr Eight House Feng Shui) 1.0\n");
 }
 
+TEST(CliTest, TakesOptionsInEveryGetoptForm)
+{
+    ScratchFolder folder;
+    // Abbreviations, values joined or apart, values that start with a dash,
+    // repeated options (the last counts), a bare --color before an operand.
+    const CliRun abbreviated = RunCli({"reading", "--na", "Ann", "--se=male", "--bo", "1970-01-10", "--fa",
+                                       "-0.0", "--name=-Bo", "--json", "--json", "--"});
+    ASSERT_EQ(abbreviated.status, 0) << abbreviated.err;
+    EXPECT_EQ(json::parse(abbreviated.out)["name"], "-Bo");
+    EXPECT_EQ(json::parse(abbreviated.out)["compass_index"], 4);
+
+    const std::vector<std::string> request{"--name", "Ann",        "--sex",    "female",
+                                           "--born", "1970-01-10", "--facing", "0"};
+    for (const auto &output : std::vector<std::vector<std::string>>{{"-o" + folder.file("a.eih")},
+                                                                    {"-o", folder.file("b.eih")},
+                                                                    {"--output=" + folder.file("c.eih")},
+                                                                    {"--out", folder.file("d.eih")},
+                                                                    {"-ho", folder.file("help.eih")}}) {
+        std::vector<std::string> save{"save"};
+        save.insert(save.end(), request.begin(), request.end());
+        save.insert(save.end(), output.begin(), output.end());
+        const CliRun run = RunCli(save);
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    for (const char *name : {"a.eih", "b.eih", "c.eih", "d.eih"})
+        EXPECT_TRUE(std::filesystem::exists(folder.path / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "help.eih"));  // -h asks for help only
+
+    const CliRun coloured = RunCli({"open", "--color", folder.file("a.eih")});
+    ASSERT_EQ(coloured.status, 0) << coloured.err;
+    EXPECT_NE(coloured.out.find("\x1b[30;"), std::string::npos);
+
+    for (const auto &help : std::vector<std::vector<std::string>>{{"open", "--he"},
+                                                                  {"batch", "-h"},
+                                                                  {"reading", "-h", "--json=1"}}) {
+        const CliRun run = RunCli(help);
+        if (help.size() == 3) {
+            EXPECT_EQ(run.status, 2);  // a usage error comes before the help
+            EXPECT_NE(run.err.find("option '--json' doesn't allow an argument"), std::string::npos)
+                << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, RunCli({"--help"}).out);
+    }
+
+    const CliRun operand = RunCli({"batch", "--", "--rows.csv"});
+    EXPECT_EQ(operand.status, 1);
+    EXPECT_EQ(operand.err, "eighthouse-cli: cannot open '--rows.csv': No such file or directory\n");
+}
+
+TEST(CliTest, RefusesBadOptionsWithGetoptsWords)
+{
+    const auto request = Request("Ann", "male", "1970-01-10", "0");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {Plus(request, {"--json=1"}), "eighthouse-cli: option '--json' doesn't allow an argument\n"},
+        {Plus(request, {"-x"}), "eighthouse-cli: invalid option -- 'x'\n"},
+        {{"save", "-o"}, "eighthouse-cli: option requires an argument -- 'o'\n"},
+        {{"open", "--output=x.eih", "x.eih"}, "eighthouse-cli: unrecognized option '--output'\n"},
+        {{"batch", "--json"}, "eighthouse-cli: unrecognized option '--json'\n"},
+        {{"open", "a.eih", "b.eih"}, "eighthouse-cli: extra operand 'b.eih'\n"},
+        {{"--he"}, "eighthouse-cli: unrecognized option '--he'\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message + "Try 'eighthouse-cli --help' for more information.\n");
+    }
+}
+
 // ---- The report
 
 TEST(ReportTest, FollowsTheFourTabsInOrder)

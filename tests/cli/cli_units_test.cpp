@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "command_line.h"
 #include "csv_reader.h"
 #include "facing.h"
 #include "house.h"
 #include "json_line.h"
 #include "json_reading.h"
-#include "options.h"
 #include "request_text.h"
 #include "terminal_text.h"
 
@@ -32,7 +32,7 @@ class FacingTest : public testing::TestWithParam<FacingCase> { };
 TEST_P(FacingTest, TextGivesItsCompassIndexOrIsRefused)
 {
     const FacingCase &c = GetParam();
-    const auto facing = ParseFacing(c.text);
+    const auto facing = parseFacing(c.text);
     if (c.index >= 0) {
         ASSERT_TRUE(std::holds_alternative<std::int16_t>(facing)) << c.text;
         EXPECT_EQ(std::get<std::int16_t>(facing), c.index) << c.text;
@@ -199,7 +199,7 @@ TEST(JsonLineTest, EscapesStringsExactlyAsTheJsonLibraryDoes)
     for (const std::string &text : {everyControl, std::string("\"quoted\" \\ back/slash \x7F"),
                                     std::string("Zo\u00EB \u20AC \U0001F600"), std::string()}) {
         std::string escaped;
-        AppendJsonString(escaped, text);
+        appendJsonString(escaped, text);
         EXPECT_EQ(escaped, nlohmann::json(text).dump());
     }
 }
@@ -215,11 +215,11 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
                 for (int facing = 0; facing < kCompassCount; ++facing) {
                     const std::string born = std::to_string(year) + "-03-01";
                     const std::string index = std::to_string(facing);
-                    const Result<ReadingRequest> request = BuildRequest({"Ann \"Q\"\n", sex, born, index});
+                    const Result<ReadingRequest> request = buildRequest({"Ann \"Q\"\n", sex, born, index});
                     ASSERT_TRUE(request.ok()) << request.error().message;
                     std::string line;
                     writer.append(line, request.value());
-                    EXPECT_EQ(line, ReadingJson(computeReading(request.value())).dump() + "\n");
+                    EXPECT_EQ(line, readingJson(computeReading(request.value())).dump() + "\n");
                 }
             }
         }
@@ -228,34 +228,78 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
 
 // ---- Options
 
+// A command declared as the real ones are, for the rewriting of GNU forms.
+struct TestCommand {
+    CLI::App app{"test"};
+    std::string name, output, color;
+    bool json = false, jsonl = false;
+    std::vector<std::string> operands;
+    TestCommand()
+    {
+        app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app.add_option("--name", name);
+        app.add_option("-o,--output", output);
+        app.add_option("--color", color)->expected(0, 1)->default_str("always");
+        app.add_flag("--json", json);
+        app.add_flag("--jsonl", jsonl);
+        app.add_option("operands", operands);
+    }
+    std::string parse(std::vector<std::string_view> arguments)
+    {
+        const CanonicalArguments canonical = canonicalArguments(app, arguments);
+        if (!canonical.error.empty())
+            return canonical.error;
+        std::vector<std::string> reversed(canonical.arguments.rbegin(), canonical.arguments.rend());
+        app.parse(reversed);
+        return {};
+    }
+};
+
 TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
 {
-    constexpr std::array<OptionDefinition, 3> definitions{{{"name", 0, ArgumentKind::Required},
-                                                           {"output", 'o', ArgumentKind::Required},
-                                                           {"color", 0, ArgumentKind::Optional}}};
-    const std::array<std::string_view, 9> arguments{"first",   "--name=Ann", "--na",   "Bo", "-ofile.eih",
-                                                    "--color", "--",         "--name", "-o"};
-    const OptionsResult parsed = ParseOptions(arguments, definitions);
-    ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->value("name"), "Bo");  // the last one counts
-    EXPECT_EQ(parsed.options->value("output"), "file.eih");
-    EXPECT_TRUE(parsed.options->has("color"));
-    EXPECT_FALSE(parsed.options->value("color"));
-    EXPECT_EQ(parsed.options->operands, (std::vector<std::string_view>{"first", "--name", "-o"}));
+    TestCommand command;
+    ASSERT_EQ(command.parse({"first", "--name=Ann", "--na", "Bo", "-ofile.eih", "--color", "--json", "--",
+                             "--name", "-o", ""}),
+              "");
+    EXPECT_EQ(command.name, "Bo");  // the last one counts
+    EXPECT_EQ(command.output, "file.eih");
+    EXPECT_EQ(command.color, "always");  // the declared default when no value is given
+    EXPECT_TRUE(command.json);
+    EXPECT_FALSE(command.jsonl);
+    EXPECT_EQ(command.operands, (std::vector<std::string>{"first", "--name", "-o", ""}));
+}
+
+TEST(OptionsTest, TakesTheNextArgumentAsAValueWhateverItLooksLike)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string name, output, color;
+        std::vector<std::string> operands;
+    } cases[] = {
+        {{"--name", "-x", "-o", "--json"}, "-x", "--json", "", {}},
+        {{"--name", "", "--output=", "--color="}, "", "", "", {}},
+        {{"--name", "--color", "-o", "-", "--color", "never"}, "--color", "-", "always", {"never"}},
+        {{"--name=a=b", "--out", "x y", "--col=auto", "-"}, "a=b", "x y", "auto", {"-"}},
+    };
+    for (const auto &c : cases) {
+        TestCommand command;
+        ASSERT_EQ(command.parse(c.arguments), "");
+        EXPECT_EQ(command.name, c.name);
+        EXPECT_EQ(command.output, c.output);
+        EXPECT_EQ(command.color, c.color);
+        EXPECT_EQ(command.operands, c.operands);
+    }
 }
 
 TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
 {
-    constexpr std::array<OptionDefinition, 3> definitions{{{"json", 0, ArgumentKind::None},
-                                                           {"jsonl", 0, ArgumentKind::None},
-                                                           {"name", 0, ArgumentKind::Required}}};
-    const auto error
-        = [&](std::vector<std::string_view> arguments) { return ParseOptions(arguments, definitions).error; };
+    const auto error = [](std::vector<std::string_view> arguments) { return TestCommand().parse(arguments); };
     EXPECT_EQ(error({"--bogus"}), "unrecognized option '--bogus'");
     EXPECT_EQ(error({"--js"}), "option '--js' is ambiguous");
     EXPECT_EQ(error({"--name"}), "option '--name' requires an argument");
     EXPECT_EQ(error({"--json=1"}), "option '--json' doesn't allow an argument");
     EXPECT_EQ(error({"-x"}), "invalid option -- 'x'");
+    EXPECT_EQ(error({"-o"}), "option requires an argument -- 'o'");
     EXPECT_EQ(error({"--json", "--jsonl"}), "");
 }
 
