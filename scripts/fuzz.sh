@@ -17,6 +17,7 @@ cxx=${FUZZ_CXX:-clang++-14}
 fuzzers=(
     reading_file_fuzzer
     name_round_trip_fuzzer
+    batch_csv_fuzzer
 )
 
 artifacts=$build_dir/fuzz-artifacts
