@@ -36,13 +36,15 @@ bool expect(std::string_view &text, char c)
 
 }  // namespace
 
-std::optional<std::string> readBirthDate(std::string_view text, BirthDate &date)
+Result<BirthDate> readBirthDate(std::string_view text)
 {
+    BirthDate date;
     std::string_view rest = text;
     if (!readNumber(rest, 4, 4, date.year) || !expect(rest, '-') || !readNumber(rest, 1, 2, date.month)
         || !expect(rest, '-') || !readNumber(rest, 1, 2, date.day) || !rest.empty())
-        return "The birth date \"" + escapeControls(text) + "\" is not written YYYY-MM-DD";
-    return std::nullopt;
+        return failure("The birth date \"" + escapeControls(text) + "\" is not written YYYY-MM-DD",
+                       InputField::BirthDate);
+    return date;
 }
 
 }  // namespace eh::cli

@@ -143,9 +143,7 @@ std::int16_t compassIndexFor(const Decimal &bearing)
     return 0;  // unreachable: the eight sectors cover the whole circle
 }
 
-}  // namespace
-
-std::variant<std::int16_t, FacingProblem> parseFacing(std::string_view text)
+std::variant<std::int16_t, FacingProblem> indexOrProblem(std::string_view text)
 {
     for (std::size_t i = 0; i < kHouses.size(); ++i) {
         if (kHouses[i].compassRange == text)
@@ -179,6 +177,16 @@ std::variant<std::int16_t, FacingProblem> parseFacing(std::string_view text)
     if (below || !degrees)
         return FacingProblem::BearingOutOfRange;
     return compassIndexFor(*degrees);
+}
+
+}  // namespace
+
+Result<int> parseFacing(std::string_view text)
+{
+    const auto facing = indexOrProblem(text);
+    if (const auto *problem = std::get_if<FacingProblem>(&facing))
+        return failure(facingMessage(text, *problem), InputField::Facing);
+    return int{std::get<std::int16_t>(facing)};
 }
 
 std::string facingMessage(std::string_view text, FacingProblem problem)

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "result.h"
 
 namespace eh::cli {
 
@@ -19,7 +20,8 @@ enum class FacingProblem {
 // "183°"). A plain whole number is always an index, never a bearing. A
 // bearing's range is decided from its decimal text exactly: each range holds
 // its lower bound but not its upper one, whatever the number of digits.
-std::variant<std::int16_t, FacingProblem> parseFacing(std::string_view text);
+// Fails with facingMessage for the text's problem.
+Result<int> parseFacing(std::string_view text);
 
 std::string facingMessage(std::string_view text, FacingProblem problem);
 

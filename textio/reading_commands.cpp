@@ -122,8 +122,8 @@ int runSaveCommand(const CommandLine &line)
     }
     if (!line.output->ends_with("eih"))
         complain("warning: the desktop program opens only files whose names end in \"eih\"");
-    if (const auto failure = saveReading(*line.output, request)) {
-        complain("The reading was not saved.\n" + *failure);
+    if (const Status saved = saveReading(*line.output, request); !saved) {
+        complain("The reading was not saved.\n" + saved.error().message);
         return kBadInput;
     }
     return kSuccess;

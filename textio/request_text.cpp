@@ -42,11 +42,7 @@ Result<ReadingRequest> buildRequest(const RequestText &text)
     RequestFields fields;
     fields.name = text.name;
 
-    BirthDate born;
-    if (auto message = readBirthDate(text.born, born))
-        fields.born = failure(std::move(*message));
-    else
-        fields.born = born;
+    fields.born = readBirthDate(text.born);
 
     if (const auto sex = sexFor(text.sex))
         fields.sex = *sex;
@@ -56,11 +52,7 @@ Result<ReadingRequest> buildRequest(const RequestText &text)
         fields.sex = failure(std::string(kSpecifyYourSex) + ": \"" + escapeControls(text.sex)
                              + "\" is neither male nor female");
 
-    const auto facing = parseFacing(text.facing);
-    if (const auto *problem = std::get_if<FacingProblem>(&facing))
-        fields.compassIndex = failure(facingMessage(text.facing, *problem));
-    else
-        fields.compassIndex = std::get<std::int16_t>(facing);
+    fields.compassIndex = parseFacing(text.facing);
 
     return validateRequest(fields);
 }

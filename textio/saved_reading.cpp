@@ -8,18 +8,15 @@
 
 namespace eh::cli {
 
-std::optional<std::string> saveReading(const std::string &path, const ReadingRequest &request)
+Status saveReading(const std::string &path, const ReadingRequest &request)
 {
     // The writer leaves out the same letters that nameAsStored does.
     const Result<std::string> file = serializeForSaving(request);
     if (!file)
-        return file.error().message;
+        return file.error();
     const std::string &bytes = *file;
-    const auto failure = writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(path)),
-                                             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (failure)
-        return failure->toStdString();
-    return std::nullopt;
+    return writeFileAtomically(QFile::decodeName(QByteArray::fromStdString(path)),
+                               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 }  // namespace eh::cli

@@ -118,7 +118,9 @@ int writeAll(int fd, const QByteArray &contents)
 
 }  // namespace
 
-std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &contents)
+namespace {
+
+std::optional<QString> writeOrGiveReason(const QString &path, const QByteArray &contents)
 {
     const QByteArray target = QFile::encodeName(finalPath(path));
 
@@ -160,6 +162,15 @@ std::optional<QString> writeFileAtomically(const QString &path, const QByteArray
         ::close(folderFd);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+Status writeFileAtomically(const QString &path, const QByteArray &contents)
+{
+    if (const std::optional<QString> reason = writeOrGiveReason(path, contents))
+        return failure(reason->toStdString(), InputField::File);
+    return Done{};
 }
 
 }  // namespace eh

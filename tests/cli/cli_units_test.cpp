@@ -32,13 +32,14 @@ class FacingTest : public testing::TestWithParam<FacingCase> { };
 TEST_P(FacingTest, TextGivesItsCompassIndexOrIsRefused)
 {
     const FacingCase &c = GetParam();
-    const auto facing = parseFacing(c.text);
+    const Result<int> facing = parseFacing(c.text);
     if (c.index >= 0) {
-        ASSERT_TRUE(std::holds_alternative<std::int16_t>(facing)) << c.text;
-        EXPECT_EQ(std::get<std::int16_t>(facing), c.index) << c.text;
+        ASSERT_TRUE(facing.ok()) << c.text;
+        EXPECT_EQ(facing.value(), c.index) << c.text;
     } else {
-        ASSERT_TRUE(std::holds_alternative<FacingProblem>(facing)) << c.text;
-        EXPECT_EQ(std::get<FacingProblem>(facing), c.problem) << c.text;
+        ASSERT_FALSE(facing.ok()) << c.text;
+        EXPECT_EQ(facing.error().message, facingMessage(c.text, c.problem)) << c.text;
+        EXPECT_EQ(facing.error().field, InputField::Facing) << c.text;
     }
 }
 

@@ -21,6 +21,18 @@
 
 using namespace eh;
 
+namespace {
+
+// The reason a write failed, or nothing when it succeeded.
+std::optional<QString> failureOf(const Status &status)
+{
+    if (status.ok())
+        return std::nullopt;
+    return QString::fromStdString(status.error().message);
+}
+
+}  // namespace
+
 class QtServicesTest : public QObject {
     Q_OBJECT
 
@@ -52,8 +64,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.eih"));
-        QCOMPARE(writeFileAtomically(path, "first version, longer"), std::nullopt);
-        QCOMPARE(writeFileAtomically(path, "second"), std::nullopt);
+        QCOMPARE(failureOf(writeFileAtomically(path, "first version, longer")), std::nullopt);
+        QCOMPARE(failureOf(writeFileAtomically(path, "second")), std::nullopt);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("second"));
@@ -63,7 +75,8 @@ private Q_SLOTS:
     void writeFileAtomically_returnsTheReasonItFailed()
     {
         QTemporaryDir dir;
-        const auto failure = writeFileAtomically(dir.filePath(QStringLiteral("missing/a.eih")), "data");
+        const auto failure
+            = failureOf(writeFileAtomically(dir.filePath(QStringLiteral("missing/a.eih")), "data"));
         QVERIFY(failure.has_value());
         QVERIFY(!failure->isEmpty());
     }
@@ -74,7 +87,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.eih"));
-        QCOMPARE(writeFileAtomically(path, "the old reading, byte for byte"), std::nullopt);
+        QCOMPARE(failureOf(writeFileAtomically(path, "the old reading, byte for byte")), std::nullopt);
 
         // The limit is set in a child, so that this process keeps writing freely.
         int reply[2];
@@ -86,7 +99,7 @@ private Q_SLOTS:
             const rlimit limit{10, 10};
             QByteArray answer = "limit not set";
             if (::setrlimit(RLIMIT_FSIZE, &limit) == 0) {
-                const auto failure = writeFileAtomically(path, QByteArray(100, 'x'));
+                const auto failure = failureOf(writeFileAtomically(path, QByteArray(100, 'x')));
                 answer = failure ? failure->toUtf8() : QByteArray("written");
             }
             const ssize_t sent
@@ -139,7 +152,7 @@ private Q_SLOTS:
             QVERIFY(QFile::link(special, target));
         }
 
-        QCOMPARE(writeFileAtomically(target, "data"),
+        QCOMPARE(failureOf(writeFileAtomically(target, "data")),
                  special + QStringLiteral(" is ") + kind
                      + QStringLiteral(", not a regular file, and was left as it is."));
         struct stat status { };
@@ -161,11 +174,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("target.eih"));
         const QString link = dir.filePath(QStringLiteral("link.eih"));
-        QCOMPARE(writeFileAtomically(target, "old"), std::nullopt);
+        QCOMPARE(failureOf(writeFileAtomically(target, "old")), std::nullopt);
         QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QVERIFY(QFile::link(target, link));
 
-        QCOMPARE(writeFileAtomically(link, "new"), std::nullopt);
+        QCOMPARE(failureOf(writeFileAtomically(link, "new")), std::nullopt);
         QVERIFY(QFileInfo(link).isSymLink());
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));

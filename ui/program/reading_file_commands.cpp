@@ -56,8 +56,8 @@ void Program::saveReading()
         return;
 
     // The writer leaves out the same letters that nameAsStored does.
-    if (const std::optional<QString> failure = writeFileAtomically(*path, bytes(*file)))
-        notSaved(*failure);
+    if (const Status saved = writeFileAtomically(*path, bytes(*file)); !saved)
+        notSaved(QString::fromStdString(saved.error().message));
 }
 
 void Program::openReading()
