@@ -19,9 +19,13 @@ export LDFLAGS=${LDFLAGS-$(dpkg-buildflags --get LDFLAGS)}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEH_BUILD_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build "$build" -j "$jobs"
+# Progress goes to standard error; standard output is only the package's path.
+cmake --build "$build" -j "$jobs" >&2
 rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+if ! (cd "$build" && cpack -G DEB >cpack.log 2>&1); then
+  cat "$build/cpack.log" >&2
+  exit 1
+fi
 
 debs=("$build"/*.deb)
 [[ -f ${debs[0]} ]] || { echo "package: cpack made no .deb" >&2; exit 1; }

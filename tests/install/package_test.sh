@@ -31,7 +31,7 @@ for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6; do
 done
 
 # lintian: no error (warnings are reported, not failed).
-lintian_log=$(lintian --no-tag-display-limit "$deb" 2>&1)
+lintian_log=$(lintian --tag-display-limit 0 "$deb" 2>&1)
 lintian_status=$?
 echo "lintian: $(grep -c '^E:' <<<"$lintian_log") error(s), $(grep -c '^W:' <<<"$lintian_log") warning(s), $(grep -c '^I:' <<<"$lintian_log") info(s)"
 [[ -n $lintian_log ]] && echo "$lintian_log"
