@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   clang-14 libclang-rt-14-dev clang-tidy-14
   fonts-dejavu-core xvfb xauth xdotool
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  file man-db dpkg-dev lintian
 )
 
 missing=()

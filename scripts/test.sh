@@ -18,6 +18,9 @@ echo "== Naming check (clang-tidy)"
 scripts/tidy.sh build-test
 
 if [[ "${EH_QUICK:-0}" != 1 ]]; then
+  echo "== Debian package (Release build, lintian, contents)"
+  tests/install/package_test.sh
+
   echo "== Fuzz"
   scripts/fuzz.sh
 
