@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     // The program ends only through its exit window.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/eighthouse.svg")));
+    // Lets the desktop match the windows to the installed .desktop file and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(EH_APP_ID));
 
     // Settings and the single-instance lock are named after the executable.
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

@@ -28,8 +28,8 @@ void BM_ReadingFileRoundTrip(benchmark::State &state)
 {
     const eh::ReadingRequest request = ann();
     for (auto _ : state) {
-        const std::string file = eh::SerializeReading(request);
-        auto parsed = eh::ParseReadingFile(file);
+        const std::string file = eh::serializeReading(request);
+        auto parsed = eh::parseReadingFile(file);
         benchmark::DoNotOptimize(parsed);
     }
 }

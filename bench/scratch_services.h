@@ -29,7 +29,7 @@ public:
     QDate today() override { return QDate::currentDate(); }
     void seedRandom() override { random_.seed(1); }
     double random() override { return random_.generateDouble(); }
-    bool claimSingleInstance() override { return true; }
+    Status claimSingleInstance() override { return Done{}; }
 
 private:
     QMap<QString, QString> settings_;

@@ -12,44 +12,43 @@ constexpr std::array<const char *, 9> kGridCaptions{"NW", "N", "NE", "W", "E", "
 constexpr std::array<Direction, 8> kMarkerDirections{
     Direction::South, Direction::SouthWest, Direction::West, Direction::NorthWest,
     Direction::North, Direction::NorthEast, Direction::East, Direction::SouthEast};
-constexpr std::array<Rgb, kGoodAspectCount> kAspectColours{colours::lightCyan, colours::lightGreen,
-                                                           colours::lightMagenta, colours::yellow};
+constexpr std::array<Rgb, kGoodAspectCount> kAspectColours{colours::kLightCyan, colours::kLightGreen,
+                                                           colours::kLightMagenta, colours::kYellow};
 
 void colourGrid(std::span<LabelState, 9> grid, const GoodCells &cells)
 {
     for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        grid[cell].background = cells[cell] ? aspectColour(*cells[cell]) : colours::white;
-    grid[8].background = colours::white;
+        grid[cell].background = cells[cell] ? aspectColour(*cells[cell]) : colours::kWhite;
+    grid[8].background = colours::kWhite;
 }
 
 }  // namespace
 
 Rgb aspectColour(Aspect aspect)
 {
-    return indexOf(aspect) < kAspectColours.size() ? kAspectColours[indexOf(aspect)] : colours::white;
+    return indexOf(aspect) < kAspectColours.size() ? kAspectColours[indexOf(aspect)] : colours::kWhite;
 }
 
 ResultPage::ResultPage()
 {
     for (std::size_t i = 0; i < kGridCaptions.size(); ++i) {
         lblDirection[i].caption = kGridCaptions[i];
-        lblDirection_House[i].caption = kGridCaptions[i];
+        lblDirectionHouse[i].caption = kGridCaptions[i];
     }
     for (std::size_t i = 9; i < lblDirection.size(); ++i)
         lblDirection[i].caption = "North West";
 
-    lblResult_House[0].caption = "FengShui";
-    lblResult_House[1].caption = "112.5 - 157.5";
-    lblResult_House[2].caption = "South-East";
-    lblResult_House[3].caption = "South-East";
-    lblResult_House[4].caption = "Excellent";
+    lblResultHouse[0].caption = "FengShui";
+    lblResultHouse[1].caption = "112.5 - 157.5";
+    lblResultHouse[2].caption = "South-East";
+    lblResultHouse[3].caption = "South-East";
+    lblResultHouse[4].caption = "Excellent";
     for (std::size_t i = 5; i <= 12; ++i)
-        lblResult_House[i].caption = "112.5 - 157.5";
-    lblResult_House[13].caption = "FengShui";
+        lblResultHouse[i].caption = "112.5 - 157.5";
+    lblResultHouse[13].caption = "FengShui";
 
     for (std::size_t i = 0; i < kMarkerDirections.size(); ++i)
-        lblDirection_Facing_Sitting[i].caption
-            = directionName(kMarkerDirections[i], DirectionForm::Hyphenated);
+        lblDirectionFacingSitting[i].caption = directionName(kMarkerDirections[i], DirectionForm::Hyphenated);
 }
 
 ResultPage renderResultPage(const Reading &reading)
@@ -79,21 +78,21 @@ ResultPage renderResultPage(const Reading &reading)
     colourGrid(std::span<LabelState, 9>(page.lblDirection.data(), 9), profile.goodCells);
 
     // Compatibility.
-    page.lblResult_House[0].caption = trigramName(house.trigram);
-    page.lblResult_House[1].caption = house.compassRange;
-    page.lblResult_House[2].caption = directionName(house.facing, DirectionForm::Hyphenated);
-    page.lblResult_House[3].caption = directionName(house.sitting, DirectionForm::Hyphenated);
-    page.lblResult_House[4].caption = std::string(ratingCaption(house.rating));
-    page.lblResult_House[13].caption = trigramName(profile.trigram);
-    page.imgTrigram_House = pictureFile(house.trigram);
+    page.lblResultHouse[0].caption = trigramName(house.trigram);
+    page.lblResultHouse[1].caption = house.compassRange;
+    page.lblResultHouse[2].caption = directionName(house.facing, DirectionForm::Hyphenated);
+    page.lblResultHouse[3].caption = directionName(house.sitting, DirectionForm::Hyphenated);
+    page.lblResultHouse[4].caption = std::string(ratingCaption(house.rating));
+    page.lblResultHouse[13].caption = trigramName(profile.trigram);
+    page.imgTrigramHouse = pictureFile(house.trigram);
 
     // Direction map.
     for (std::size_t i = 0; i < kAspectCount; ++i)
-        page.lblResult_House[5 + i].caption = directionName(house.directions[i]);
-    page.lblDirection_House[8].caption = trigramName(house.trigram);
-    colourGrid(page.lblDirection_House, house.goodCells);
+        page.lblResultHouse[5 + i].caption = directionName(house.directions[i]);
+    page.lblDirectionHouse[8].caption = trigramName(house.trigram);
+    colourGrid(page.lblDirectionHouse, house.goodCells);
     for (std::size_t i = 0; i < kMarkerDirections.size(); ++i) {
-        LabelState &marker = page.lblDirection_Facing_Sitting[i];
+        LabelState &marker = page.lblDirectionFacingSitting[i];
         const Direction direction = kMarkerDirections[i];
         marker.visible = direction == house.facing || direction == house.sitting;
         if (direction == house.facing)

@@ -18,17 +18,17 @@ struct Rgb {
 };
 
 namespace colours {
-inline constexpr Rgb white{255, 255, 255};
-inline constexpr Rgb lightCyan{0, 255, 255};  // Sheng Chi
-inline constexpr Rgb lightGreen{0, 255, 0};  // Tien Yi
-inline constexpr Rgb lightMagenta{255, 0, 255};  // Nien Yin
-inline constexpr Rgb yellow{255, 255, 0};  // Fu Wei
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kLightCyan{0, 255, 255};  // Sheng Chi
+inline constexpr Rgb kLightGreen{0, 255, 0};  // Tien Yi
+inline constexpr Rgb kLightMagenta{255, 0, 255};  // Nien Yin
+inline constexpr Rgb kYellow{255, 255, 0};  // Fu Wei
 }  // namespace colours
 
 // What a label of the result window shows that a reading can change.
 struct LabelState {
     std::string caption;
-    Rgb background = colours::white;
+    Rgb background = colours::kWhite;
     bool visible = true;
 
     friend bool operator==(const LabelState &, const LabelState &) = default;
@@ -63,11 +63,11 @@ struct ResultPage {
 
     // Pages 3 and 4: 0 house trigram, 1 compass range, 2 facing, 3 sitting,
     // 4 rating, 5-12 the house's eight directions, 13 the person's trigram.
-    std::array<LabelState, 14> lblResult_House;
+    std::array<LabelState, 14> lblResultHouse;
     std::string imgTrigram2;
-    std::string imgTrigram_House;
-    std::array<LabelState, 9> lblDirection_House;
-    std::array<LabelState, 8> lblDirection_Facing_Sitting;
+    std::string imgTrigramHouse;
+    std::array<LabelState, 9> lblDirectionHouse;
+    std::array<LabelState, 8> lblDirectionFacingSitting;
 
     // Index of the tab whose page (fraResult element) is in front.
     int selectedTab = 0;

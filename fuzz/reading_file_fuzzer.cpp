@@ -12,22 +12,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const eh::ParsedReading parsed = eh::ParseReadingFile(bytes);
-    if (!parsed.reading) {
-        if (parsed.error.empty()) {
+    const eh::Result<eh::ReadingRequest> parsed = eh::parseReadingFile(bytes);
+    if (!parsed) {
+        if (parsed.error().message.empty()) {
             std::fputs("refused file without an explanation\n", stderr);
             std::abort();
         }
         return 0;
     }
-    const std::string written = eh::SerializeReading(*parsed.reading);
-    const eh::ParsedReading reread = eh::ParseReadingFile(written);
-    if (!reread.reading || *reread.reading != *parsed.reading) {
-        std::fprintf(stderr, "round trip changed the reading: %s\n", reread.error.c_str());
+    const std::string written = eh::serializeReading(*parsed);
+    const eh::Result<eh::ReadingRequest> reread = eh::parseReadingFile(written);
+    if (!reread || *reread != *parsed) {
+        std::fprintf(stderr, "round trip changed the reading: %s\n",
+                     reread ? "fields differ" : reread.error().message.c_str());
         std::abort();
     }
     // The name is read back exactly, so it is also what the file can hold.
-    if (eh::NameAsStored(parsed.reading->name).lossy) {
+    if (eh::nameAsStored(parsed->name).lossy) {
         std::fputs("a read name is not storable as it is\n", stderr);
         std::abort();
     }

@@ -20,31 +20,31 @@ bool properAddress(const QString &address)
 
 QString addressProblem(const ReferralForm &form)
 {
-    if (form.ReferrerEmail == form.FriendEmail)
+    if (form.referrerEmail == form.friendEmail)
         return QStringLiteral("Please Enter Distinct Email Addresses");
-    if (!properAddress(form.ReferrerEmail) || !properAddress(form.FriendEmail))
+    if (!properAddress(form.referrerEmail) || !properAddress(form.friendEmail))
         return QStringLiteral("Please Enter Proper Email Address");
     return {};
 }
 
 QString missingField(const ReferralForm &form)
 {
-    if (missing(form.ReferrerName, placeholder::name()))
+    if (missing(form.referrerName, placeholder::name()))
         return QStringLiteral("Please Enter Your Name");
-    if (missing(form.ReferrerEmail, placeholder::email()))
+    if (missing(form.referrerEmail, placeholder::email()))
         return QStringLiteral("Please Enter Your Email");
-    if (missing(form.ReferralMessage, placeholder::message()))
+    if (missing(form.referralMessage, placeholder::message()))
         return QStringLiteral("Please Enter Your Message");
-    if (missing(form.FriendName, placeholder::friendName()))
+    if (missing(form.friendName, placeholder::friendName()))
         return QStringLiteral("Please Enter Your Friend's Name");
-    if (missing(form.FriendEmail, placeholder::friendEmail()))
+    if (missing(form.friendEmail, placeholder::friendEmail()))
         return QStringLiteral("Please Enter Your Friend's Email");
     return {};
 }
 
 }  // namespace
 
-QString TrimSpaces(const QString &text)
+QString trimSpaces(const QString &text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -55,43 +55,43 @@ QString TrimSpaces(const QString &text)
     return text.mid(first, last - first);
 }
 
-QByteArray EncodeQueryValue(const QString &value)
+QByteArray encodeQueryValue(const QString &value)
 {
     // Qt keeps exactly the unreserved characters by default.
     return QUrl::toPercentEncoding(value);
 }
 
-QUrl ReferralAddress(const ReferralForm &form, const QString &referralPage, const QString &programSite)
+QUrl referralAddress(const ReferralForm &form, const QString &referralPage, const QString &programSite)
 {
     // The site address goes in as it is: the page reads it back as a plain
     // address, and ":" and "/" are allowed in a query.
-    const QByteArray query = "taf1=" + EncodeQueryValue(form.ReferrerName)
-        + "&taf2=" + EncodeQueryValue(form.ReferrerEmail) + "&taf3=" + EncodeQueryValue(form.ReferralMessage)
-        + "&taf4=" + EncodeQueryValue(form.FriendName) + "&taf5=" + EncodeQueryValue(form.FriendEmail)
+    const QByteArray query = "taf1=" + encodeQueryValue(form.referrerName)
+        + "&taf2=" + encodeQueryValue(form.referrerEmail) + "&taf3=" + encodeQueryValue(form.referralMessage)
+        + "&taf4=" + encodeQueryValue(form.friendName) + "&taf5=" + encodeQueryValue(form.friendEmail)
         + "&taf6=" + programSite.toUtf8();
     // Already encoded: Qt must take the bytes as they are.
     return QUrl::fromEncoded(referralPage.toUtf8() + '?' + query, QUrl::StrictMode);
 }
 
-ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralPage,
+ReferralOutcome checkReferral(const ReferralForm &form, const QString &referralPage,
                               const QString &programSite)
 {
     if (QString problem = addressProblem(form); !problem.isEmpty())
         return {problem, {}};
     if (QString problem = missingField(form); !problem.isEmpty())
         return {problem, {}};
-    return {{}, ReferralAddress(form, referralPage, programSite)};
+    return {{}, referralAddress(form, referralPage, programSite)};
 }
 
 TellAFriend::TellAFriend(WebLinks &links)
     : links_(links)
 { }
 
-void TellAFriend::Submit(QWidget *parent, const ReferralForm &form)
+void TellAFriend::submit(QWidget *parent, const ReferralForm &form)
 {
     fields_ = form;
     const ReferralOutcome outcome
-        = CheckReferral(fields_, links_.referralPageAddress(), links_.programSiteAddress());
+        = checkReferral(fields_, links_.referralPageAddress(), links_.programSiteAddress());
     if (!outcome.accepted()) {
         links_.services().showMessage(
             parent,
@@ -100,10 +100,10 @@ void TellAFriend::Submit(QWidget *parent, const ReferralForm &form)
         return;
     }
     referralAddress_ = outcome.address;
-    OpenReferralPage();
+    openReferralPage();
 }
 
-void TellAFriend::OpenReferralPage()
+void TellAFriend::openReferralPage()
 {
     // Whether the browser could be started is not looked at, as for every
     // other link.

@@ -13,11 +13,11 @@ class WebLinks;
 // The refer-a-friend form as it is submitted, each text without its leading
 // and trailing spaces.
 struct ReferralForm {
-    QString ReferrerName;
-    QString ReferrerEmail;
-    QString ReferralMessage;
-    QString FriendName;
-    QString FriendEmail;
+    QString referrerName;
+    QString referrerEmail;
+    QString referralMessage;
+    QString friendName;
+    QString friendEmail;
 };
 
 // What a submit leads to: either a message for the user or the address of
@@ -54,19 +54,19 @@ inline QString friendEmail()
 }  // namespace placeholder
 
 // Removes leading and trailing spaces only: line breaks and tabs stay.
-QString TrimSpaces(const QString &text);
+QString trimSpaces(const QString &text);
 
 // One query value, percent-encoded as UTF-8 with only the unreserved
 // characters left as they are.
-QByteArray EncodeQueryValue(const QString &value);
+QByteArray encodeQueryValue(const QString &value);
 
 // The referral page with the five fields and the program's own site as its
 // query keys taf1 to taf6.
-QUrl ReferralAddress(const ReferralForm &form, const QString &referralPage, const QString &programSite);
+QUrl referralAddress(const ReferralForm &form, const QString &referralPage, const QString &programSite);
 
 // Checks a submitted form in the order the user is told about problems: the
 // two addresses first, then the first missing field.
-ReferralOutcome CheckReferral(const ReferralForm &form, const QString &referralPage,
+ReferralOutcome checkReferral(const ReferralForm &form, const QString &referralPage,
                               const QString &programSite);
 
 // modTellAFriend: keeps the fields of the last submit and hands an accepted
@@ -77,13 +77,13 @@ public:
 
     // Takes the form's fields, checks them, and either tells the user what
     // is wrong or opens the referral page.
-    void Submit(QWidget *parent, const ReferralForm &form);
+    void submit(QWidget *parent, const ReferralForm &form);
 
     const ReferralForm &fields() const { return fields_; }
     const QUrl &referralAddress() const { return referralAddress_; }
 
 private:
-    void OpenReferralPage();
+    void openReferralPage();
 
     WebLinks &links_;
     ReferralForm fields_;

@@ -59,31 +59,31 @@ QString WebLinks::referralPageAddress() const
     return QStringLiteral("http://") + sites_.mainHost + QStringLiteral("/zephyr-refer-a-friend.php");
 }
 
-void WebLinks::OpenForumHome()
+void WebLinks::openForumHome()
 {
     open(forumHomeUrl());
 }
-void WebLinks::OpenOnlineHelp()
+void WebLinks::openOnlineHelp()
 {
     open(onlineHelpUrl());
 }
-void WebLinks::OpenUpdatePage()
+void WebLinks::openUpdatePage()
 {
     open(updatePageUrl());
 }
-void WebLinks::OpenDonatePage()
+void WebLinks::openDonatePage()
 {
     open(donatePageUrl());
 }
-void WebLinks::OpenCoBrandPage()
+void WebLinks::openCoBrandPage()
 {
     open(coBrandPageUrl());
 }
-void WebLinks::OpenFullBrandPage()
+void WebLinks::openFullBrandPage()
 {
     open(fullBrandPageUrl());
 }
-void WebLinks::OpenSoftwareCatalogue()
+void WebLinks::openSoftwareCatalogue()
 {
     open(softwareCatalogueUrl());
 }

@@ -24,13 +24,13 @@ class WebLinks {
 public:
     WebLinks(Services &services, SiteConfig sites);
 
-    void OpenForumHome();
-    void OpenOnlineHelp();
-    void OpenUpdatePage();
-    void OpenDonatePage();
-    void OpenCoBrandPage();
-    void OpenFullBrandPage();
-    void OpenSoftwareCatalogue();
+    void openForumHome();
+    void openOnlineHelp();
+    void openUpdatePage();
+    void openDonatePage();
+    void openCoBrandPage();
+    void openFullBrandPage();
+    void openSoftwareCatalogue();
 
     QUrl forumHomeUrl() const;
     QUrl onlineHelpUrl() const;

@@ -2,11 +2,9 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace eh {
 
@@ -23,6 +21,8 @@ MessageAnswer QtServices::showMessage(QWidget *parent, const MessageRequest &req
                     request.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                              : QMessageBox::Ok,
                     parent);
+    // Messages quote file names and typed text, which are never markup.
+    box.setTextFormat(Qt::PlainText);
     const int pressed = box.exec();
     if (request.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
@@ -74,23 +74,15 @@ double QtServices::random()
     return random_.generateDouble();
 }
 
-QString QtServices::lockFilePath(const QString &applicationName)
+Status QtServices::claimSingleInstance()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(applicationName + QStringLiteral(".lock"));
-}
-
-bool QtServices::claimSingleInstance()
-{
-    if (instanceLock_ && instanceLock_->isLocked())
-        return true;
-    // QLockFile records our process id, so the lock of a crashed instance is
-    // recognised as stale and taken over instead of blocking every start.
-    instanceLock_ = std::make_unique<QLockFile>(lockFilePath(applicationName_));
-    instanceLock_->setStaleLockTime(0);
-    return instanceLock_->tryLock(0);
+    if (instanceLock_ && instanceLock_->isHeld())
+        return Done{};
+    const Result<QString> path = instanceLockPath(applicationName_);
+    if (!path)
+        return path.error();
+    instanceLock_ = std::make_unique<InstanceLock>(*path);
+    return instanceLock_->claim();
 }
 
 }  // namespace eh

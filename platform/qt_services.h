@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QString>
 
 #include <memory>
 
+#include "instance_lock.h"
 #include "services.h"
 
 namespace eh {
@@ -25,15 +25,12 @@ public:
     QDate today() override;
     void seedRandom() override;
     double random() override;
-    bool claimSingleInstance() override;
-
-    // Where the single-instance lock lives.
-    static QString lockFilePath(const QString &applicationName);
+    Status claimSingleInstance() override;
 
 private:
     QString applicationName_;
     QRandomGenerator random_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<InstanceLock> instanceLock_;
 };
 
 }  // namespace eh

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "result.h"
+
 class QWidget;
 
 namespace eh {
@@ -53,9 +55,10 @@ public:
     // Uniform in [0, 1).
     virtual double random() = 0;
 
-    // True when this is the only running instance of the program; the claim
-    // is held until the Services object is destroyed.
-    virtual bool claimSingleInstance() = 0;
+    // Done when this is the only running instance of the program; the claim
+    // is held until the Services object is destroyed. Otherwise the reason,
+    // in words for the user.
+    virtual Status claimSingleInstance() = 0;
 };
 
 }  // namespace eh

@@ -44,7 +44,7 @@ struct Decoded {
     std::size_t length = 1;
 };
 
-constexpr bool IsContinuation(unsigned char byte)
+constexpr bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
@@ -52,7 +52,7 @@ constexpr bool IsContinuation(unsigned char byte)
 // Decodes the sequence at the start of `text` (not empty). An invalid
 // sequence consumes its longest valid-looking prefix, at least one byte, so
 // that decoding goes on at the next possible start.
-Decoded DecodeUtf8(std::string_view text)
+Decoded decodeUtf8(std::string_view text)
 {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80) {
@@ -85,7 +85,7 @@ Decoded DecodeUtf8(std::string_view text)
             return {std::nullopt, i};
         }
         const auto byte = static_cast<unsigned char>(text[i]);
-        const bool inRange = i == 1 ? byte >= secondMin && byte <= secondMax : IsContinuation(byte);
+        const bool inRange = i == 1 ? byte >= secondMin && byte <= secondMax : isContinuation(byte);
         if (!inRange) {
             return {std::nullopt, i};
         }
@@ -94,7 +94,7 @@ Decoded DecodeUtf8(std::string_view text)
     return {codePoint, length};
 }
 
-void AppendUtf8(std::string &out, char32_t codePoint)
+void appendUtf8(std::string &out, char32_t codePoint)
 {
     const auto unit = [](std::uint32_t value) { return static_cast<char>(value); };
     const auto cp = static_cast<std::uint32_t>(codePoint);
@@ -117,7 +117,7 @@ void AppendUtf8(std::string &out, char32_t codePoint)
 
 }  // namespace
 
-std::optional<unsigned char> Cp1252FromUnicode(char32_t codePoint)
+std::optional<unsigned char> cp1252FromUnicode(char32_t codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
         return static_cast<unsigned char>(codePoint);
@@ -130,34 +130,34 @@ std::optional<unsigned char> Cp1252FromUnicode(char32_t codePoint)
     return std::nullopt;
 }
 
-char32_t Cp1252ToUnicode(unsigned char byte)
+char32_t cp1252ToUnicode(unsigned char byte)
 {
     return kByteToUnicode[byte];
 }
 
-std::string Utf8ToCp1252(std::string_view utf8)
+std::string utf8ToCp1252(std::string_view utf8)
 {
     std::string bytes;
     bytes.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Decoded decoded = DecodeUtf8(utf8);
+        const Decoded decoded = decodeUtf8(utf8);
         utf8.remove_prefix(decoded.length);
         if (!decoded.codePoint) {
             continue;
         }
-        if (const auto byte = Cp1252FromUnicode(*decoded.codePoint)) {
+        if (const auto byte = cp1252FromUnicode(*decoded.codePoint)) {
             bytes += static_cast<char>(*byte);
         }
     }
     return bytes;
 }
 
-std::string Cp1252ToUtf8(std::string_view bytes)
+std::string cp1252ToUtf8(std::string_view bytes)
 {
     std::string utf8;
     utf8.reserve(bytes.size());
     for (const char byte : bytes) {
-        AppendUtf8(utf8, Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+        appendUtf8(utf8, cp1252ToUnicode(static_cast<unsigned char>(byte)));
     }
     return utf8;
 }

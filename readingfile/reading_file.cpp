@@ -29,7 +29,7 @@ struct FileLines {
 // Lines end at CR LF; a lone LF and a last line without an end are accepted
 // too, since such files come from hand edits and other tools. Whatever
 // follows the sixth line is not part of the reading.
-FileLines SplitLines(std::string_view bytes)
+FileLines splitLines(std::string_view bytes)
 {
     FileLines file;
     while (!bytes.empty() && file.count < kLineCount) {
@@ -44,12 +44,12 @@ FileLines SplitLines(std::string_view bytes)
     return file;
 }
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-int NumberIn(std::string_view digits)
+int numberIn(std::string_view digits)
 {
     int value = 0;
     for (const char c : digits)
@@ -58,34 +58,34 @@ int NumberIn(std::string_view digits)
 }
 
 // Exactly the texts of the day list: "1" to "31", no leading zero.
-bool IsListedDay(std::string_view text)
+bool isListedDay(std::string_view text)
 {
-    if (text.empty() || text.size() > 2 || text[0] == '0' || !std::ranges::all_of(text, IsDigit)) {
+    if (text.empty() || text.size() > 2 || text[0] == '0' || !std::ranges::all_of(text, isDigit)) {
         return false;
     }
-    return NumberIn(text) <= kDaysListed;
+    return numberIn(text) <= kDaysListed;
 }
 
 // Any four digits: a January birth in the first listed year is stored as
 // the year before it, so the year list alone is too narrow.
-bool IsFourDigitYear(std::string_view text)
+bool isFourDigitYear(std::string_view text)
 {
-    return text.size() == 4 && std::ranges::all_of(text, IsDigit);
+    return text.size() == 4 && std::ranges::all_of(text, isDigit);
 }
 
-bool IsCompassIndex(std::string_view text)
+bool isCompassIndex(std::string_view text)
 {
     return text.size() == 1 && text[0] >= '0' && text[0] < '0' + kCompassCount;
 }
 
-Error InvalidLine(int lineNumber, std::string_view what)
+Error invalidLine(int lineNumber, std::string_view what)
 {
     return failure("Line " + std::to_string(lineNumber) + " is not a valid " + std::string(what) + ".",
                    InputField::File);
 }
 
 // The counted year as the file holds it: four digits, leading zeros kept.
-std::string YearText(int year)
+std::string yearText(int year)
 {
     std::string text = std::to_string(year);
     if (text.size() < 4)
@@ -93,75 +93,89 @@ std::string YearText(int year)
     return text;
 }
 
-void AppendLine(std::string &file, std::string_view utf8)
+void appendLine(std::string &file, std::string_view utf8)
 {
-    file += ScrambleText(Utf8ToCp1252(utf8));
+    file += scrambleText(utf8ToCp1252(utf8));
     file += kLineEnd;
 }
 
 }  // namespace
 
-StoredName NameAsStored(std::string_view name)
+StoredName nameAsStored(std::string_view name)
 {
-    std::string bytes = Utf8ToCp1252(name);
+    std::string bytes = utf8ToCp1252(name);
     std::erase_if(bytes, [](char byte) { return static_cast<unsigned char>(byte) > kHighestStorableByte; });
     // Whatever was dropped on the way, invalid UTF-8 included, makes the
     // stored text differ from the one given.
-    std::string stored = Cp1252ToUtf8(bytes);
+    std::string stored = cp1252ToUtf8(bytes);
     const bool lossy = stored != name;
     return {std::move(stored), lossy};
 }
 
-std::string SerializeReading(const ReadingRequest &request)
+std::string serializeReading(const ReadingRequest &request)
 {
     std::string file;
-    AppendLine(file, request.name);
-    AppendLine(file, sexName(request.sex));
-    AppendLine(file, monthName(request.born.month));
-    AppendLine(file, std::to_string(request.born.day));
-    AppendLine(file, YearText(request.countedYear));
-    AppendLine(file, std::to_string(request.compassIndex));
+    appendLine(file, request.name);
+    appendLine(file, sexName(request.sex));
+    appendLine(file, monthName(request.born.month));
+    appendLine(file, std::to_string(request.born.day));
+    appendLine(file, yearText(request.countedYear));
+    appendLine(file, std::to_string(request.compassIndex));
     return file;
 }
 
-Result<ReadingRequest> ParseReadingFile(std::string_view bytes)
+Result<std::string> serializeForSaving(const ReadingRequest &request)
 {
-    const FileLines file = SplitLines(bytes);
+    std::string file = serializeReading(request);
+    if (file.size() <= kLargestReadingFile)
+        return file;
+    // Every stored letter of the name is one byte of the file.
+    const std::size_t nameBytes = scrambleText(utf8ToCp1252(request.name)).size();
+    const std::size_t otherBytes = file.size() - nameBytes;
+    const std::size_t longestName = kLargestReadingFile > otherBytes ? kLargestReadingFile - otherBytes : 0;
+    return failure("The name is too long for a reading file: it has " + std::to_string(nameBytes)
+                       + " letters, and a reading file holds at most " + std::to_string(longestName) + ".",
+                   InputField::Name);
+}
+
+Result<ReadingRequest> parseReadingFile(std::string_view bytes)
+{
+    const FileLines file = splitLines(bytes);
     if (file.count == 0) {
         return failure("The file is empty.", InputField::File);
     }
     if (file.count < kLineCount) {
-        return failure("The file has only " + std::to_string(file.count) + " of its " + std::to_string(kLineCount)
-                           + " lines.",
+        return failure("The file has only " + std::to_string(file.count) + " of its "
+                           + std::to_string(kLineCount) + " lines.",
                        InputField::File);
     }
 
     std::array<std::string, kLineCount> text;
     std::ranges::transform(file.lines, text.begin(),
-                           [](std::string_view line) { return Cp1252ToUtf8(UnscrambleText(line)); });
+                           [](std::string_view line) { return cp1252ToUtf8(unscrambleText(line)); });
     const auto &[name, sex, month, day, year, compass] = text;
 
     // A file that fails here is refused whole: a reading made up from some of
     // its lines would look valid and be wrong.
     const std::optional<Sex> sexValue = sexNamed(sex);
     if (!sexValue) {
-        return InvalidLine(2, "sex");
+        return invalidLine(2, "sex");
     }
     const std::optional<int> monthValue = monthNamed(month);
     if (!monthValue) {
-        return InvalidLine(3, "month");
+        return invalidLine(3, "month");
     }
-    if (!IsListedDay(day)) {
-        return InvalidLine(4, "day");
+    if (!isListedDay(day)) {
+        return invalidLine(4, "day");
     }
-    if (!IsFourDigitYear(year)) {
-        return InvalidLine(5, "year");
+    if (!isFourDigitYear(year)) {
+        return invalidLine(5, "year");
     }
-    if (!IsCompassIndex(compass)) {
-        return InvalidLine(6, "compass index");
+    if (!isCompassIndex(compass)) {
+        return invalidLine(6, "compass index");
     }
 
-    return storedRequest(name, *sexValue, NumberIn(day), *monthValue, NumberIn(year), compass[0] - '0');
+    return storedRequest(name, *sexValue, numberIn(day), *monthValue, numberIn(year), compass[0] - '0');
 }
 
 }  // namespace eh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,19 +12,19 @@ namespace eh {
 
 // ---- The single-byte code page of reading files and settings: Windows-1252.
 // Byte for a Unicode code point, nothing if the code page cannot hold it.
-std::optional<unsigned char> Cp1252FromUnicode(char32_t codePoint);
+std::optional<unsigned char> cp1252FromUnicode(char32_t codePoint);
 // Unicode code point for a byte. The five bytes Windows-1252 leaves
 // undefined map to the C1 control of the same value, as Windows does.
-char32_t Cp1252ToUnicode(unsigned char byte);
+char32_t cp1252ToUnicode(unsigned char byte);
 // UTF-8 text to code-page bytes; characters the code page cannot hold are
 // left out. Invalid UTF-8 sequences are left out too.
-std::string Utf8ToCp1252(std::string_view utf8);
-std::string Cp1252ToUtf8(std::string_view bytes);
+std::string utf8ToCp1252(std::string_view utf8);
+std::string cp1252ToUtf8(std::string_view bytes);
 
 // ---- The scramble: every byte plus (minus) 85; a byte whose image would
 // leave 0-255 is left out. Both work on code-page bytes.
-std::string ScrambleText(std::string_view bytes);
-std::string UnscrambleText(std::string_view bytes);
+std::string scrambleText(std::string_view bytes);
+std::string unscrambleText(std::string_view bytes);
 
 // ---- Reading files: six scrambled lines, each ended by CR LF: name, sex,
 // month, day, year, compass index.
@@ -34,14 +35,23 @@ struct StoredName {
     std::string name;
     bool lossy = false;
 };
-StoredName NameAsStored(std::string_view name);
+StoredName nameAsStored(std::string_view name);
 
 // The bytes of a reading file for a request; the name goes in as
-// NameAsStored gives it, the year as the counted year.
-std::string SerializeReading(const ReadingRequest &request);
+// nameAsStored gives it, the year as the counted year.
+std::string serializeReading(const ReadingRequest &request);
+
+// The largest file open takes for a reading. A reading is six short lines;
+// anything much bigger is not one, and reading it whole could stall the
+// program.
+inline constexpr std::size_t kLargestReadingFile = 64 * 1024;
+
+// The bytes a save writes: serializeReading's, or why they would make a
+// file that open refuses (a name too long for kLargestReadingFile).
+Result<std::string> serializeForSaving(const ReadingRequest &request);
 
 // The request a reading file holds, or a short explanation of what is wrong
 // with the file.
-Result<ReadingRequest> ParseReadingFile(std::string_view bytes);
+Result<ReadingRequest> parseReadingFile(std::string_view bytes);
 
 }  // namespace eh

@@ -1,11 +1,11 @@
 #include "reading_file_open.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 #include "reading_file.h"
@@ -15,53 +15,79 @@ namespace eh {
 namespace {
 
 constexpr std::string_view kCheckTheFile = "Please Check The File.";
-// A reading file is six short lines; anything much bigger is not one, and
-// reading it whole could stall the program.
-constexpr long long kLargestReadingFile = 64 * 1024;
 
-Error Refuse(std::string_view why)
+Error refuse(std::string_view why)
 {
     std::string message(kCheckTheFile);
-    if (!why.empty())
-        message.append("\n").append(why);
+    message.append("\n").append(why);
     return failure(std::move(message), InputField::File);
 }
 
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
+Error cannotOpen(int error)
+{
+    return refuse("The file could not be opened: " + std::string(std::strerror(error)));
+}
+
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int opened)
+        : fd(opened)
+    { }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 
 }  // namespace
 
-Result<ReadingRequest> OpenReadingFile(const std::string &path)
+Result<ReadingRequest> openReadingFile(const std::string &path)
 {
     if (!path.ends_with("eih"))
-        return Refuse({});
+        return refuse("The file name does not end in \"eih\" (in small letters).");
 
-    const auto cannotOpen = [](int error) {
-        return Refuse("The file could not be opened: " + std::string(std::strerror(error)));
-    };
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    // Not blocking: opening a pipe for reading would wait for a writer that
+    // may never come. Nothing is read before the file is known to be regular.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0)
         return cannotOpen(errno);
     struct stat status { };
-    if (::fstat(::fileno(file.get()), &status) != 0)
+    if (::fstat(file.fd, &status) != 0)
         return cannotOpen(errno);
     if (S_ISDIR(status.st_mode))
         return cannotOpen(EISDIR);
-    if (status.st_size > kLargestReadingFile)
-        return Refuse("The file is too large to be a saved reading.");
-
-    std::string contents(static_cast<std::size_t>(kLargestReadingFile) + 1, '\0');
-    contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
-    if (std::ferror(file.get()))
+    if (!S_ISREG(status.st_mode))
+        return refuse("The file could not be opened: it is not a regular file.");
+    if (status.st_size > static_cast<off_t>(kLargestReadingFile))
+        return refuse("The file is too large to be a saved reading.");
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return cannotOpen(errno);
-    if (contents.size() > static_cast<std::size_t>(kLargestReadingFile))
-        return Refuse("The file is too large to be a saved reading.");
 
-    Result<ReadingRequest> parsed = ParseReadingFile(contents);
+    // The file may grow while it is read; one byte over the limit is enough
+    // to refuse it.
+    std::string contents(kLargestReadingFile + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t n = ::read(file.fd, contents.data() + filled, contents.size() - filled);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return cannotOpen(errno);
+        if (n == 0)
+            break;
+        filled += static_cast<std::size_t>(n);
+    }
+    contents.resize(filled);
+    if (contents.size() > kLargestReadingFile)
+        return refuse("The file is too large to be a saved reading.");
+
+    Result<ReadingRequest> parsed = parseReadingFile(contents);
     if (!parsed)
-        return Refuse(parsed.error().message);
+        return refuse(parsed.error().message);
     return parsed;
 }
 

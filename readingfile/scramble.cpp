@@ -11,7 +11,7 @@ constexpr int kScrambleShift = 85;
 
 // Shifts every byte; a byte whose image would leave 0-255 has no place in
 // the code page and is left out rather than wrapped.
-std::string ShiftBytes(std::string_view bytes, int shift)
+std::string shiftBytes(std::string_view bytes, int shift)
 {
     std::string shifted;
     shifted.reserve(bytes.size());
@@ -26,14 +26,14 @@ std::string ShiftBytes(std::string_view bytes, int shift)
 
 }  // namespace
 
-std::string ScrambleText(std::string_view bytes)
+std::string scrambleText(std::string_view bytes)
 {
-    return ShiftBytes(bytes, kScrambleShift);
+    return shiftBytes(bytes, kScrambleShift);
 }
 
-std::string UnscrambleText(std::string_view bytes)
+std::string unscrambleText(std::string_view bytes)
 {
-    return ShiftBytes(bytes, -kScrambleShift);
+    return shiftBytes(bytes, -kScrambleShift);
 }
 
 }  // namespace eh

@@ -523,9 +523,7 @@ Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, 
     const Result<QByteArray> pdf = reportPdf(reading, paper, printed);
     if (!pdf)
         return pdf.error();
-    if (const std::optional<QString> reason = writeFileAtomically(path, *pdf))
-        return failure(QStringLiteral("Could not write %1: %2").arg(path, *reason).toStdString());
-    return Done{};
+    return writeFileAtomically(path, *pdf);
 }
 
 }  // namespace eh

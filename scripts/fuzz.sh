@@ -1,34 +1,44 @@
 #!/usr/bin/env bash
-# Builds the reading-file fuzzer with clang, replays the seed corpus, then
-# fuzzes for a bounded time. Exits non-zero when the fuzzer finds a crash.
+# Builds the libFuzzer targets with clang; for each, replays its seed corpus
+# (fuzz/corpus/<fuzzer>/), then fuzzes for a bounded time. Exits non-zero
+# when a fuzzer finds a crash.
 #
 #   scripts/fuzz.sh [build-dir]        (default: build-fuzz)
-#   FUZZ_SECONDS=600 scripts/fuzz.sh   (default: 60)
+#   FUZZ_SECONDS=600 scripts/fuzz.sh   (per fuzzer; default: 30)
 #   FUZZ_CXX=clang++-15 scripts/fuzz.sh
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-$root/build-fuzz}
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-30}
 cxx=${FUZZ_CXX:-clang++-14}
 
-seeds=$root/fuzz/corpus
-work=$root/fuzz/corpus-work
+# One name per fuzzer: the target, fuzz/<name>.cpp and fuzz/corpus/<name>/.
+fuzzers=(
+    reading_file_fuzzer
+    name_round_trip_fuzzer
+    batch_csv_fuzzer
+)
+
 artifacts=$build_dir/fuzz-artifacts
 
 CXX=$cxx cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_FUZZ=ON -DEH_BUILD_TESTS=OFF
-cmake --build "$build_dir" --target reading_file_fuzzer --parallel
+cmake --build "$build_dir" --target "${fuzzers[@]}" --parallel
 
-fuzzer=$build_dir/fuzz/reading_file_fuzzer
+for name in "${fuzzers[@]}"; do
+    fuzzer=$build_dir/fuzz/$name
+    seeds=$root/fuzz/corpus/$name
+    work=$root/fuzz/corpus-work/$name
 
-echo "== replaying the seed corpus"
-"$fuzzer" "$seeds"/*
+    echo "== $name: replaying the seed corpus"
+    "$fuzzer" "$seeds"/*
 
-# The seeds stay as committed; new inputs the fuzzer finds go to a scratch copy.
-echo "== fuzzing for ${seconds}s"
-rm -rf "$work"
-mkdir -p "$work" "$artifacts"
-cp "$seeds"/* "$work"/
-"$fuzzer" -max_len=4096 -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$work"
-echo "== no crash found; corpus now in $work"
+    # The seeds stay as committed; new inputs the fuzzer finds go to a scratch copy.
+    echo "== $name: fuzzing for ${seconds}s"
+    rm -rf "$work"
+    mkdir -p "$work" "$artifacts/$name"
+    cp "$seeds"/* "$work"/
+    "$fuzzer" -max_len=4096 -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$artifacts/$name/" "$work"
+    echo "== $name: no crash found; corpus now in $work"
+done

@@ -5,9 +5,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   clang-14 libclang-rt-14-dev clang-tidy-14
   fonts-dejavu-core xvfb xauth xdotool
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  file man-db dpkg-dev lintian
   # The printed reading: a CJK font for Qt's font fallback, and the PDF
   # tools its tests read the documents with.
   fonts-wqy-microhei poppler-utils

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test headless; then once more under AddressSanitizer and UBSan, and a
-# bounded fuzzing run of the reading-file parser.
+# bounded run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +18,10 @@ echo "== Naming check (clang-tidy)"
 scripts/tidy.sh build-test
 
 if [[ "${EH_QUICK:-0}" != 1 ]]; then
-  echo "== Fuzz the reading-file parser"
+  echo "== Debian package (Release build, lintian, contents)"
+  tests/install/package_test.sh
+
+  echo "== Fuzz"
   scripts/fuzz.sh
 
   echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -1,22 +1,176 @@
 #include "atomic_file.h"
 
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
 
 namespace eh {
 
-std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &contents)
+namespace {
+
+QString systemReason(const char *what, int error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    return QString::fromUtf8(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file a save writes: a symbolic link is kept and its target replaced,
+// also when the target does not exist yet.
+QString finalPath(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+// What a file that is not a regular one is, in words.
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+// Closes the descriptor and removes the half-made file unless released.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+    ~TemporaryFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
     }
-    if (!file.commit())
-        return file.errorString();
+
+    // A new file beside `target`, readable and writable as a new file of the
+    // user would be (the umask applies).
+    int create(const QByteArray &target)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray candidate
+                = target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+            fd_ = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) {
+                path_ = std::move(candidate);
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    int fd() const { return fd_; }
+    const QByteArray &path() const { return path_; }
+
+    // Closes the file and checks the close, which can be the first to
+    // report a failed write on some file systems.
+    int close()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+    void release() { path_.clear(); }
+
+private:
+    int fd_ = -1;
+    QByteArray path_;
+};
+
+// Writes every byte, going on after a short write; the error of the write
+// that failed, or 0.
+int writeAll(int fd, const QByteArray &contents)
+{
+    const char *next = contents.constData();
+    auto left = static_cast<std::size_t>(contents.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return EIO;
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<QString> writeOrGiveReason(const QString &path, const QByteArray &contents)
+{
+    const QByteArray target = QFile::encodeName(finalPath(path));
+
+    // Only a regular file is replaced: a pipe, device or folder in its place
+    // would be swapped for a file and lost.
+    struct stat existing { };
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return systemReason("The file could not be checked", errno);
+    if (exists && !S_ISREG(existing.st_mode))
+        return QStringLiteral("%1 is %2, not a regular file, and was left as it is.")
+            .arg(QFile::decodeName(target), kindOf(existing.st_mode));
+
+    TemporaryFile file;
+    if (const int error = file.create(target))
+        return systemReason("The file could not be created", error);
+    // The new file keeps the permissions of the one it replaces.
+    if (exists && ::fchmod(file.fd(), existing.st_mode & 07777) != 0)
+        return systemReason("The file could not be created", errno);
+
+    // Nothing replaces the old file before every byte is known to be on disk.
+    if (const int error = writeAll(file.fd(), contents))
+        return systemReason("The file could not be written", error);
+    if (::fsync(file.fd()) != 0)
+        return systemReason("The file could not be written", errno);
+    if (const int error = file.close())
+        return systemReason("The file could not be written", error);
+
+    if (::rename(file.path().constData(), target.constData()) != 0)
+        return systemReason("The file could not be replaced", errno);
+    file.release();
+
+    // Makes the new name itself lasting; the file is complete either way,
+    // so a failure here is not a failed save.
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return std::nullopt;
+}
+
+}  // namespace
+
+Status writeFileAtomically(const QString &path, const QByteArray &contents)
+{
+    if (const std::optional<QString> reason = writeOrGiveReason(path, contents))
+        return failure(reason->toStdString(), InputField::File);
+    return Done{};
 }
 
 }  // namespace eh

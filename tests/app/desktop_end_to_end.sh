@@ -2,8 +2,12 @@
 # Starts the real program in its own X server and walks it as a user does:
 # type a name, ask for a reading, leave with Alt+X, close the exit window
 # with its button. The process must then end by itself with status 0.
+# A second argument starts it in a harder situation:
+#   stale-lock      a crash left an empty lock file behind a minute ago
+#   no-runtime-dir  the session has no XDG_RUNTIME_DIR
 set -euo pipefail
 program=$1
+situation=${2:-}
 
 work=$(mktemp -d)
 cleanup() {
@@ -22,6 +26,21 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # A fresh user: no settings, so no update reminder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+lock="$XDG_RUNTIME_DIR/$(basename "$program").lock"
+case "$situation" in
+  stale-lock)
+    : >"$lock"
+    touch -d '1 minute ago' "$lock"
+    ;;
+  no-runtime-dir)
+    unset XDG_RUNTIME_DIR
+    export TMPDIR="$work/tmp"
+    mkdir -p "$TMPDIR"
+    lock="$TMPDIR/$(basename "$program")-$(id -u)/$(basename "$program").lock"
+    ;;
+  "") ;;
+  *) echo "unknown situation $situation" >&2; exit 2 ;;
+esac
 
 "$program" &
 app_pid=$!
@@ -42,6 +61,11 @@ wait_for_window() {
 
 # Positions inside the windows, in pixels (their layouts are in twips / 15).
 input=$(wait_for_window)
+# The running program holds its lock, in a folder only its user can write to.
+pid_in_lock=$(head -n 1 "$lock")
+[[ "$pid_in_lock" == "$app_pid" ]] || { echo "lock $lock names '$pid_in_lock', not $app_pid" >&2; exit 1; }
+folder_mode=$(stat -c %a "$(dirname "$lock")")
+[[ "$folder_mode" == 700 ]] || { echo "lock folder has mode $folder_mode" >&2; exit 1; }
 sleep 0.5
 xdotool mousemove --window "$input" 345 112 click 1
 xdotool type --delay 20 "Ann"

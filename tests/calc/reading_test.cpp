@@ -164,7 +164,7 @@ TEST(ComputeReading, RecordedReadings)
 
         const ResultPage page = renderResultPage(reading);
         EXPECT_EQ(page.lblName.caption, r.nameCaption);
-        EXPECT_EQ(page.lblResult_House[4].caption, capitals(r.rating));
+        EXPECT_EQ(page.lblResultHouse[4].caption, capitals(r.rating));
     }
 }
 

@@ -169,15 +169,15 @@ template <std::size_t N> void expectGrid(const std::array<LabelState, N> &labels
 {
     static_assert(N >= 9);
     for (std::size_t cell = 0; cell < 9; ++cell) {
-        Rgb expected = colours::white;
+        Rgb expected = colours::kWhite;
         if (cell == cells.success)
-            expected = colours::lightCyan;
+            expected = colours::kLightCyan;
         else if (cell == cells.health)
-            expected = colours::lightGreen;
+            expected = colours::kLightGreen;
         else if (cell == cells.romance)
-            expected = colours::lightMagenta;
+            expected = colours::kLightMagenta;
         else if (cell == cells.personal)
-            expected = colours::yellow;
+            expected = colours::kYellow;
         EXPECT_EQ(labels[cell].background, expected) << "cell " << cell;
     }
 }

@@ -57,16 +57,16 @@ Shown shownPage(const ResultPage &page)
     shown["imgColour picture"] = picture(page.imgColour);
     shown["imgElement picture"] = picture(page.imgElement);
     shown["imgTrigram2 picture"] = picture(page.imgTrigram2);
-    shown["imgTrigram_House picture"] = picture(page.imgTrigram_House);
+    shown["imgTrigram_House picture"] = picture(page.imgTrigramHouse);
     for (std::size_t i = 0; i < page.lblDirection.size(); ++i)
         shown["lblDirection_" + std::to_string(i)] = shownLabel(page.lblDirection[i], i < 9);
-    for (std::size_t i = 0; i < page.lblResult_House.size(); ++i)
-        shown["lblResult_House_" + std::to_string(i)] = shownLabel(page.lblResult_House[i], false);
-    for (std::size_t i = 0; i < page.lblDirection_House.size(); ++i)
-        shown["lblDirection_House_" + std::to_string(i)] = shownLabel(page.lblDirection_House[i], true);
-    for (std::size_t i = 0; i < page.lblDirection_Facing_Sitting.size(); ++i)
+    for (std::size_t i = 0; i < page.lblResultHouse.size(); ++i)
+        shown["lblResult_House_" + std::to_string(i)] = shownLabel(page.lblResultHouse[i], false);
+    for (std::size_t i = 0; i < page.lblDirectionHouse.size(); ++i)
+        shown["lblDirection_House_" + std::to_string(i)] = shownLabel(page.lblDirectionHouse[i], true);
+    for (std::size_t i = 0; i < page.lblDirectionFacingSitting.size(); ++i)
         shown["lblDirection_Facing_Sitting_" + std::to_string(i)]
-            = shownLabel(page.lblDirection_Facing_Sitting[i], false);
+            = shownLabel(page.lblDirectionFacingSitting[i], false);
     return shown;
 }
 
@@ -284,7 +284,7 @@ TEST(RenderResultPage, EachKuaShowsItsProfileDirectionsAndPictures)
         EXPECT_EQ(page.lblFengShuiColour.caption, expected.colour);
         EXPECT_EQ(page.lblFengShuiGroup.caption, expected.group);
         EXPECT_EQ(page.lblElementDesc.caption, test::expectedElementText(expected.element));
-        EXPECT_EQ(page.lblResult_House[13].caption, expected.trigram);
+        EXPECT_EQ(page.lblResultHouse[13].caption, expected.trigram);
         EXPECT_EQ(page.imgTrigram, "trigrams/" + lowerCase(expected.trigram) + ".svg");
         EXPECT_EQ(page.imgTrigram2, page.imgTrigram);
         EXPECT_EQ(page.imgColour, "colours/" + lowerCase(expected.colour) + ".svg");
@@ -340,30 +340,30 @@ TEST(RenderResultPage, EachCompassIndexShowsItsHouseGridAndMarkers)
         const auto &row = test::kExpectedDirections[static_cast<std::size_t>(expected.kua - 1)];
         const ResultPage page = renderResultPage(readingFor(1, c));
 
-        EXPECT_EQ(page.lblResult_House[0].caption, expected.trigram);
-        EXPECT_EQ(page.lblResult_House[1].caption, expected.range);
-        EXPECT_EQ(page.lblResult_House[2].caption, expected.facing);
-        EXPECT_EQ(page.lblResult_House[3].caption, expected.sitting);
+        EXPECT_EQ(page.lblResultHouse[0].caption, expected.trigram);
+        EXPECT_EQ(page.lblResultHouse[1].caption, expected.range);
+        EXPECT_EQ(page.lblResultHouse[2].caption, expected.facing);
+        EXPECT_EQ(page.lblResultHouse[3].caption, expected.sitting);
         for (std::size_t i = 0; i < 8; ++i)
-            EXPECT_EQ(page.lblResult_House[5 + i].caption, row[i]) << "aspect " << i;
-        EXPECT_EQ(page.imgTrigram_House, "trigrams/" + lowerCase(expected.trigram) + ".svg");
+            EXPECT_EQ(page.lblResultHouse[5 + i].caption, row[i]) << "aspect " << i;
+        EXPECT_EQ(page.imgTrigramHouse, "trigrams/" + lowerCase(expected.trigram) + ".svg");
 
         // The grid of the house's Kua number, its trigram in the centre.
-        test::expectGrid(page.lblDirection_House, test::goodCellsOfRow(row));
-        EXPECT_EQ(page.lblDirection_House[test::Centre].caption, expected.trigram);
+        test::expectGrid(page.lblDirectionHouse, test::goodCellsOfRow(row));
+        EXPECT_EQ(page.lblDirectionHouse[test::Centre].caption, expected.trigram);
         for (std::size_t cell = 0; cell < 8; ++cell)
-            EXPECT_EQ(page.lblDirection_House[cell].caption, fresh.lblDirection_House[cell].caption);
+            EXPECT_EQ(page.lblDirectionHouse[cell].caption, fresh.lblDirectionHouse[cell].caption);
 
         // Marker c names the facing, the opposite one the sitting; the other
         // six are hidden and keep their captions.
         for (std::size_t m = 0; m < 8; ++m) {
-            const LabelState &marker = page.lblDirection_Facing_Sitting[m];
+            const LabelState &marker = page.lblDirectionFacingSitting[m];
             if (m == static_cast<std::size_t>(c)) {
-                EXPECT_EQ(marker, (LabelState{"Facing Direction", colours::white, true})) << "marker " << m;
+                EXPECT_EQ(marker, (LabelState{"Facing Direction", colours::kWhite, true})) << "marker " << m;
             } else if (m == static_cast<std::size_t>((c + 4) % 8)) {
-                EXPECT_EQ(marker, (LabelState{"Sitting Direction", colours::white, true})) << "marker " << m;
+                EXPECT_EQ(marker, (LabelState{"Sitting Direction", colours::kWhite, true})) << "marker " << m;
             } else {
-                EXPECT_EQ(marker, (LabelState{std::string(kMarkerCaptions[m]), colours::white, false}))
+                EXPECT_EQ(marker, (LabelState{std::string(kMarkerCaptions[m]), colours::kWhite, false}))
                     << "marker " << m;
             }
         }
@@ -376,7 +376,7 @@ TEST(RenderResultPage, RatingInCapitals)
     constexpr std::string_view byCompassIndex[8] = {"GOOD",      "DISASTROUS", "VERY GOOD",      "EXCELLENT",
                                                     "EXCELLENT", "DISASTROUS", "UNSATISFACTORY", "BAD"};
     for (int c = 0; c < 8; ++c)
-        EXPECT_EQ(renderResultPage(readingFor(1, c)).lblResult_House[4].caption, byCompassIndex[c]) << c;
+        EXPECT_EQ(renderResultPage(readingFor(1, c)).lblResultHouse[4].caption, byCompassIndex[c]) << c;
 }
 
 TEST(RenderResultPage, NameIsAddressedBySex)

@@ -98,14 +98,14 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
         const std::size_t i = indexOf(aspect);
         const std::string name(aspectName(aspect));
         QCOMPARE(Text(cli.at("directions").at(name)), Text(page.lblDirection[9 + i].caption));
-        QCOMPARE(Text(cli.at("house").at("directions").at(name)), Text(page.lblResult_House[5 + i].caption));
+        QCOMPARE(Text(cli.at("house").at("directions").at(name)), Text(page.lblResultHouse[5 + i].caption));
     }
     const json &house = cli.at("house");
-    QCOMPARE(Text(house.at("trigram")), Text(page.lblResult_House[0].caption));
-    QCOMPARE(Text(house.at("compass_range")), Text(page.lblResult_House[1].caption));
-    QCOMPARE(Text(house.at("facing")), Text(page.lblResult_House[2].caption));
-    QCOMPARE(Text(house.at("sitting")), Text(page.lblResult_House[3].caption));
-    QCOMPARE(Text(house.at("rating")), Text(page.lblResult_House[4].caption));
+    QCOMPARE(Text(house.at("trigram")), Text(page.lblResultHouse[0].caption));
+    QCOMPARE(Text(house.at("compass_range")), Text(page.lblResultHouse[1].caption));
+    QCOMPARE(Text(house.at("facing")), Text(page.lblResultHouse[2].caption));
+    QCOMPARE(Text(house.at("sitting")), Text(page.lblResultHouse[3].caption));
+    QCOMPARE(Text(house.at("rating")), Text(page.lblResultHouse[4].caption));
     QCOMPARE(house.at("kua").get<int>(), reading.house.kua);
     QCOMPARE(cli.size(), std::size_t{14});
     QCOMPARE(house.size(), std::size_t{7});
@@ -194,14 +194,14 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         const Result<ReadingRequest> parsed
-            = ParseReadingFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            = parseReadingFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         QVERIFY2(parsed.ok(), parsed.ok() ? "" : parsed.error().message.c_str());
 
         // The desktop's open command, as the user runs it.
         Harness h;
         h.start();
         h.services.fileAnswers.enqueue(file);
-        QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
         Harness::settle();
         QVERIFY(h.program->resultWindow());
         QVERIFY(h.services.messages.isEmpty());
@@ -217,7 +217,7 @@ private Q_SLOTS:
         Harness h;
         requestOnDesktop(h, c);
         h.services.fileAnswers.enqueue(file);
-        QTest::mouseClick(h.result().cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
         QVERIFY(QFile::exists(file));
         CompareWithDesktop(CliOpen(file), h.program->reading(), h.result().page());
     }
@@ -231,7 +231,7 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.services.fileAnswers.enqueue(file);
-        QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
         Harness::settle();
         QVERIFY(h.program->resultWindow());
         QCOMPARE(Text(h.program->reading().request.name), QStringLiteral("Zo"));

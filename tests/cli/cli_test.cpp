@@ -108,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "The birth date \"10/01/1970\" is not written YYYY-MM-DD"},
         BadCase{"date check before sex check", Request("Ann", "it", "2001-06-31", "0"), 1,
                 "Please Enter Correct Date Or Month !"},
+        // Digit runs longer than any int: refused as the short forms are.
+        BadCase{"day of eleven digits", Request("Ann", "female", "1970-01-99999999999", "0"), 1,
+                "The birth date \"1970-01-99999999999\" is not written YYYY-MM-DD"},
+        BadCase{"month of twenty digits",
+                Request("Ann", "female", "1970-" + std::string(20, '9') + "-01", "0"), 1,
+                "is not written YYYY-MM-DD"},
+        BadCase{"year of eleven digits", Request("Ann", "female", "99999999999-01-01", "0"), 1,
+                "is not written YYYY-MM-DD"},
+        BadCase{"index of 400 digits", Request("Ann", "male", "1970-01-10", std::string(400, '1')), 1,
+                "\" is out of range: a compass index is 0 to 7"},
+        BadCase{"bearing of 400 digits", Request("Ann", "male", "1970-01-10", std::string(400, '1') + ".0"),
+                1, ".0\" is out of range: a compass index is 0 to 7"},
+        BadCase{"bearing of 309 digits",
+                Request("Ann", "male", "1970-01-10", "1" + std::string(308, '0') + ".0"), 1,
+                ".0\" is out of range"},
         BadCase{"unknown sex", Request("Ann", "it", "1970-01-10", "0"), 1,
                 "Please Specify Your Sex: \"it\" is neither male nor female"},
         BadCase{"empty sex", Request("Ann", "", "1970-01-10", "0"), 1, "Please Specify Your Sex"},
@@ -219,6 +234,80 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
     const CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "eighthouse-cli (Zephyr Eight House Feng Shui) 1.0\n");
+}
+
+TEST(CliTest, TakesOptionsInEveryGetoptForm)
+{
+    ScratchFolder folder;
+    // Abbreviations, values joined or apart, values that start with a dash,
+    // repeated options (the last counts), a bare --color before an operand.
+    const CliRun abbreviated = RunCli({"reading", "--na", "Ann", "--se=male", "--bo", "1970-01-10", "--fa",
+                                       "-0.0", "--name=-Bo", "--json", "--json", "--"});
+    ASSERT_EQ(abbreviated.status, 0) << abbreviated.err;
+    EXPECT_EQ(json::parse(abbreviated.out)["name"], "-Bo");
+    EXPECT_EQ(json::parse(abbreviated.out)["compass_index"], 4);
+
+    const std::vector<std::string> request{"--name", "Ann",        "--sex",    "female",
+                                           "--born", "1970-01-10", "--facing", "0"};
+    for (const auto &output : std::vector<std::vector<std::string>>{{"-o" + folder.file("a.eih")},
+                                                                    {"-o", folder.file("b.eih")},
+                                                                    {"--output=" + folder.file("c.eih")},
+                                                                    {"--out", folder.file("d.eih")},
+                                                                    {"-ho", folder.file("help.eih")}}) {
+        std::vector<std::string> save{"save"};
+        save.insert(save.end(), request.begin(), request.end());
+        save.insert(save.end(), output.begin(), output.end());
+        const CliRun run = RunCli(save);
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    for (const char *name : {"a.eih", "b.eih", "c.eih", "d.eih"})
+        EXPECT_TRUE(std::filesystem::exists(folder.path / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "help.eih"));  // -h asks for help only
+
+    const CliRun coloured = RunCli({"open", "--color", folder.file("a.eih")});
+    ASSERT_EQ(coloured.status, 0) << coloured.err;
+    EXPECT_NE(coloured.out.find("\x1b[30;"), std::string::npos);
+
+    for (const auto &help : std::vector<std::vector<std::string>>{{"open", "--he"},
+                                                                  {"batch", "-h"},
+                                                                  {"reading", "-h", "--json=1"}}) {
+        const CliRun run = RunCli(help);
+        if (help.size() == 3) {
+            EXPECT_EQ(run.status, 2);  // a usage error comes before the help
+            EXPECT_NE(run.err.find("option '--json' doesn't allow an argument"), std::string::npos)
+                << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, RunCli({"--help"}).out);
+    }
+
+    const CliRun operand = RunCli({"batch", "--", "--rows.csv"});
+    EXPECT_EQ(operand.status, 1);
+    EXPECT_EQ(operand.err, "eighthouse-cli: cannot open '--rows.csv': No such file or directory\n");
+}
+
+TEST(CliTest, RefusesBadOptionsWithGetoptsWords)
+{
+    const auto request = Request("Ann", "male", "1970-01-10", "0");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {Plus(request, {"--json=1"}), "eighthouse-cli: option '--json' doesn't allow an argument\n"},
+        {Plus(request, {"-x"}), "eighthouse-cli: invalid option -- 'x'\n"},
+        {{"save", "-o"}, "eighthouse-cli: option requires an argument -- 'o'\n"},
+        {{"open", "--output=x.eih", "x.eih"}, "eighthouse-cli: unrecognized option '--output'\n"},
+        {{"batch", "--json"}, "eighthouse-cli: unrecognized option '--json'\n"},
+        {{"open", "a.eih", "b.eih"}, "eighthouse-cli: extra operand 'b.eih'\n"},
+        {{"--he"}, "eighthouse-cli: unrecognized option '--he'\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message + "Try 'eighthouse-cli --help' for more information.\n");
+    }
 }
 
 // ---- The report
@@ -366,8 +455,12 @@ TEST(ReadingFileTest, OpenRefusesAFileAsTheDesktopProgramDoes)
         std::string path;
         std::string message;
     } cases[] = {
-        {folder.file("capitals.EIH", good), "eighthouse-cli: Please Check The File.\n"},
-        {folder.file("reading.txt", good), "eighthouse-cli: Please Check The File.\n"},
+        {folder.file("capitals.EIH", good),
+         "eighthouse-cli: Please Check The File.\nThe file name does not end in \"eih\" (in small "
+         "letters).\n"},
+        {folder.file("reading.txt", good),
+         "eighthouse-cli: Please Check The File.\nThe file name does not end in \"eih\" (in small "
+         "letters).\n"},
         {folder.file("short.eih", good),
          "eighthouse-cli: Please Check The File.\nThe file has only 1 of its 6 lines.\n"},
         {folder.file("missing.eih"),
@@ -390,6 +483,102 @@ TEST(ReadingFileTest, SaveReportsAFolderItCannotWriteTo)
                                "0", "-o", "/nonexistent/folder/ann.eih"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("eighthouse-cli: The reading was not saved.\n")) << run.err;
+}
+
+// ---- Control characters from files and command lines
+
+// Nothing the user gave may reach the terminal as a control sequence: not a
+// name from a shared reading file, not a CSV field, not an option value.
+bool HasRawControl(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F)
+            return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
+TEST(ControlCharacterTest, OpenShowsANameFromAFileEscapedButKeepsItInJson)
+{
+    ScratchFolder folder;
+    const std::string file = folder.file("title.eih");
+    const std::string name = "Ann\x1b]0;owned\x07\x1b[2J Lee";
+    const CliRun saved = RunCli(
+        {"save", "--name", name, "--sex", "female", "--born", "1970-01-10", "--facing", "0", "-o", file});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+
+    const CliRun opened = RunCli({"open", file, "--color=never"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_TRUE(opened.out.starts_with("Ms. Ann\\x1b]0;owned\\x07\\x1b[2J Lee\n")) << opened.out;
+    EXPECT_FALSE(HasRawControl(opened.out));
+    // On a terminal too, where the report may be coloured.
+    EXPECT_EQ(RunCliOnTerminal({"open", file}).out.find("\x1b]0;"), std::string::npos);
+
+    const CliRun json = RunCli({"open", file, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["name"], name);
+    EXPECT_NE(json.out.find("\"name\":\"Ann\\u001b]0;owned\\u0007\\u001b[2J Lee\""), std::string::npos)
+        << json.out;
+}
+
+TEST(ControlCharacterTest, BatchShowsControlCharactersOfBadFieldsEscaped)
+{
+    const std::string csv = "name,sex,born,facing\n"
+                            "Ann,\x1b[31mmale,1970-01-10,0\n"
+                            "Bo,male,1970-01-10\x1b[2J,0\n"
+                            "Cy,male,1970-01-10,\"\x1b]0;t\x07\r\n\"\n"
+                            "Di,Zo\u00EB\x7F\u009B\xC2,1970-01-10,0\n";
+    const CliRun run = RunCli({"batch"}, csv);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    const auto lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 4u) << run.err;
+    EXPECT_EQ(
+        lines[0],
+        "eighthouse-cli: line 2: Please Specify Your Sex: \"\\x1b[31mmale\" is neither male nor female");
+    EXPECT_EQ(lines[1],
+              "eighthouse-cli: line 3: The birth date \"1970-01-10\\x1b[2J\" is not written YYYY-MM-DD");
+    EXPECT_TRUE(lines[2].starts_with(
+        "eighthouse-cli: line 4: The facing \"\\x1b]0;t\\x07\\x0d\\x0a\" is not a compass"))
+        << lines[2];
+    // Letters stay as they are; DEL, a C1 control and a stray byte do not.
+    EXPECT_EQ(lines[3],
+              "eighthouse-cli: line 6: Please Specify Your Sex: \"Zo\u00EB\\x7f\\x9b\\xc2\" is neither male "
+              "nor female");
+    EXPECT_FALSE(HasRawControl(run.err));
+}
+
+TEST(ControlCharacterTest, OptionValuesInErrorsAreShownEscaped)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {Request("Ann", "\x1b[31m", "1970-01-10", "0"), 1,
+         "eighthouse-cli: Please Specify Your Sex: \"\\x1b[31m\" is neither male nor female\n"},
+        {Request("Ann", "male", "\x1b[31m", "0"), 1,
+         "eighthouse-cli: The birth date \"\\x1b[31m\" is not written YYYY-MM-DD\n"},
+        {Request("Ann", "male", "1970-01-10", "9\x1b[31m"), 1,
+         "eighthouse-cli: The facing \"9\\x1b[31m\" is not"},
+        {Plus(Request("Ann", "male", "1970-01-10", "0"), {"--color=\x1b[31m"}), 2,
+         "eighthouse-cli: invalid argument '\\x1b[31m' for '--color'"},
+        {Plus(Request("Ann", "male", "1970-01-10", "0"), {"--\x1b[31m"}), 2,
+         "eighthouse-cli: unrecognized option '--\\x1b[31m'"},
+        {Plus(Request("Ann", "male", "1970-01-10", "0"), {"\x1b[31m"}), 2,
+         "eighthouse-cli: extra operand '\\x1b[31m'"},
+        {{"\x1b[31m"}, 2, "eighthouse-cli: unknown command '\\x1b[31m'"},
+        {{"batch", "\x1b[31m\n"}, 1, "eighthouse-cli: cannot open '\\x1b[31m\\x0a'"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
+        EXPECT_FALSE(HasRawControl(run.err)) << run.err;
+    }
 }
 
 // ---- Batch
@@ -455,6 +644,28 @@ TEST(BatchTest, TakesTheColumnsInAnyOrderFromAFile)
     const CliRun run = RunCli({"batch", file});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, ReadingJsonLine("Ann", "female", "1970-01-10", "4"));
+}
+
+TEST(BatchTest, RefusesOverlongDigitRunsLikeAnyBadRow)
+{
+    const CliRun run = RunCli({"batch"},
+                              "name,sex,born,facing\n"
+                              "Ann,female,1970-01-99999999999,0\n"
+                              "Bo,male,1970-01-10,"
+                                  + std::string(400, '1')
+                                  + "\n"
+                                    "Cy,male,1970-01-10,0\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.out).size(), 1u);
+    const auto lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[0],
+              "eighthouse-cli: line 2: The birth date \"1970-01-99999999999\" is not written YYYY-MM-DD");
+    EXPECT_TRUE(lines[1].starts_with("eighthouse-cli: line 3: The facing \"111")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(
+        "\" is out of range: a compass index is 0 to 7, a bearing at least 0 and below 360 "
+        "degrees"))
+        << lines[1];
 }
 
 TEST(BatchTest, RefusesInputWithoutTheHeader)

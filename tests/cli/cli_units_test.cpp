@@ -7,13 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "command_line.h"
 #include "csv_reader.h"
 #include "facing.h"
 #include "house.h"
 #include "json_line.h"
 #include "json_reading.h"
-#include "options.h"
 #include "request_text.h"
+#include "terminal_text.h"
 
 using namespace eh;
 using namespace eh::cli;
@@ -21,7 +22,7 @@ using namespace eh::cli;
 namespace {
 
 struct FacingCase {
-    std::string_view text;
+    std::string text;
     int index;  // -1 when refused
     FacingProblem problem = FacingProblem::Unknown;
 };
@@ -31,13 +32,14 @@ class FacingTest : public testing::TestWithParam<FacingCase> { };
 TEST_P(FacingTest, TextGivesItsCompassIndexOrIsRefused)
 {
     const FacingCase &c = GetParam();
-    const auto facing = ParseFacing(c.text);
+    const Result<int> facing = parseFacing(c.text);
     if (c.index >= 0) {
-        ASSERT_TRUE(std::holds_alternative<std::int16_t>(facing)) << c.text;
-        EXPECT_EQ(std::get<std::int16_t>(facing), c.index) << c.text;
+        ASSERT_TRUE(facing.ok()) << c.text;
+        EXPECT_EQ(facing.value(), c.index) << c.text;
     } else {
-        ASSERT_TRUE(std::holds_alternative<FacingProblem>(facing)) << c.text;
-        EXPECT_EQ(std::get<FacingProblem>(facing), c.problem) << c.text;
+        ASSERT_FALSE(facing.ok()) << c.text;
+        EXPECT_EQ(facing.error().message, facingMessage(c.text, c.problem)) << c.text;
+        EXPECT_EQ(facing.error().field, InputField::Facing) << c.text;
     }
 }
 
@@ -55,8 +57,30 @@ INSTANTIATE_TEST_SUITE_P(
         FacingCase{"202.4999", 0}, FacingCase{"270.0", 2}, FacingCase{"337.5", 4}, FacingCase{"337.4", 3},
         FacingCase{"359.99", 4}, FacingCase{"0.0", 4}, FacingCase{"22.4", 4}, FacingCase{"22.5", 5},
         FacingCase{"112.5", 7}, FacingCase{"8.0", 4}, FacingCase{"183\u00B0", 0}, FacingCase{"67.5\u00B0", 6},
+        // Bearings a hair below an edge stay below it, however many digits
+        // they have: the sector comes from the written decimal, not from the
+        // nearest binary double (which rounds these up onto the edge).
+        FacingCase{"359.99999999999999", 4}, FacingCase{"359.9999999999999999999999999999", 4},
+        FacingCase{"22.4999999999999999", 4}, FacingCase{"22.49999999999999999999999999999999", 4},
+        FacingCase{"22.5000000000000000000001", 5}, FacingCase{"22.50000", 5},
+        FacingCase{"67.4999999999999999", 5}, FacingCase{"67.5", 6}, FacingCase{"112.4999999999999999", 6},
+        FacingCase{"157.4999999999999999", 7}, FacingCase{"202.4999999999999999", 0},
+        FacingCase{"247.4999999999999999", 1}, FacingCase{"247.5", 2}, FacingCase{"292.4999999999999999", 2},
+        FacingCase{"292.5", 3}, FacingCase{"337.4999999999999999", 3}, FacingCase{"337.50", 4},
+        FacingCase{"0000337.5", 4}, FacingCase{"0.0000000000000000000001", 4}, FacingCase{"-0.0", 4},
+        FacingCase{"022.5\u00B0", 5}, FacingCase{"359\u00B0", 4}, FacingCase{"00000000000000000000007", 7},
         // Refused.
         FacingCase{"8", -1, FacingProblem::IndexOutOfRange},
+        FacingCase{"359", -1, FacingProblem::IndexOutOfRange},
+        FacingCase{"0360.0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"360\u00B0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"-0.0000000000000000000001", -1, FacingProblem::BearingOutOfRange},
+        // Digit runs past what a double or an int holds.
+        FacingCase{"1" + std::string(400, '1'), -1, FacingProblem::BearingOutOfRange},
+        FacingCase{std::string(400, '1') + ".0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"1" + std::string(308, '0') + ".0", -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"1" + std::string(308, '0'), -1, FacingProblem::BearingOutOfRange},
+        FacingCase{"-" + std::string(400, '1'), -1, FacingProblem::BearingOutOfRange},
         FacingCase{"42", -1, FacingProblem::IndexOutOfRange},
         FacingCase{"360", -1, FacingProblem::BearingOutOfRange},
         FacingCase{"360.0", -1, FacingProblem::BearingOutOfRange},
@@ -64,6 +88,39 @@ INSTANTIATE_TEST_SUITE_P(
         FacingCase{"-1", -1, FacingProblem::BearingOutOfRange}, FacingCase{"North", -1},
         FacingCase{"157.5-202.5", -1}, FacingCase{" 0", -1}, FacingCase{"", -1}, FacingCase{"1e2", -1},
         FacingCase{"nan", -1}, FacingCase{"12.", -1}, FacingCase{".5", -1}));
+
+// ---- Text shown on a terminal
+
+TEST(EscapeControlsTest, EscapesEveryControlCharacterAndKeepsLetters)
+{
+    const struct {
+        std::string text;
+        std::string shown;
+        std::string shownKeepingLineFeeds;
+    } cases[] = {
+        {"plain text, \"quoted\" \\ 42", "plain text, \"quoted\" \\ 42", "plain text, \"quoted\" \\ 42"},
+        {"Zo\u00EB \u4E2D \u20AC \U0001F600 \u00A0", "Zo\u00EB \u4E2D \u20AC \U0001F600 \u00A0",
+         "Zo\u00EB \u4E2D \u20AC \U0001F600 \u00A0"},
+        {std::string("a\0b", 3), "a\\x00b", "a\\x00b"},
+        {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+        {"\t\r\n\x07\x08\x1f\x7f", "\\x09\\x0d\\x0a\\x07\\x08\\x1f\\x7f", "\\x09\\x0d\n\\x07\\x08\\x1f\\x7f"},
+        // C1 controls as UTF-8 (U+0080, U+009B, U+009F), then as bare bytes.
+        {"\u0080\u009B\u009F", "\\x80\\x9b\\x9f", "\\x80\\x9b\\x9f"},
+        {"\x9b"
+         "31m",
+         "\\x9b"
+         "31m",
+         "\\x9b"
+         "31m"},
+        // Bytes that are not valid UTF-8: overlong, surrogate, cut short.
+        {"\xC0\x9B \xED\xA0\x80 \xE2\x82", "\\xc0\\x9b \\xed\\xa0\\x80 \\xe2\\x82",
+         "\\xc0\\x9b \\xed\\xa0\\x80 \\xe2\\x82"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(escapeControls(c.text), c.shown) << c.text;
+        EXPECT_EQ(escapeControls(c.text, LineFeeds::Keep), c.shownKeepingLineFeeds) << c.text;
+    }
+}
 
 // ---- CSV
 
@@ -143,7 +200,7 @@ TEST(JsonLineTest, EscapesStringsExactlyAsTheJsonLibraryDoes)
     for (const std::string &text : {everyControl, std::string("\"quoted\" \\ back/slash \x7F"),
                                     std::string("Zo\u00EB \u20AC \U0001F600"), std::string()}) {
         std::string escaped;
-        AppendJsonString(escaped, text);
+        appendJsonString(escaped, text);
         EXPECT_EQ(escaped, nlohmann::json(text).dump());
     }
 }
@@ -159,11 +216,11 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
                 for (int facing = 0; facing < kCompassCount; ++facing) {
                     const std::string born = std::to_string(year) + "-03-01";
                     const std::string index = std::to_string(facing);
-                    const Result<ReadingRequest> request = BuildRequest({"Ann \"Q\"\n", sex, born, index});
+                    const Result<ReadingRequest> request = buildRequest({"Ann \"Q\"\n", sex, born, index});
                     ASSERT_TRUE(request.ok()) << request.error().message;
                     std::string line;
                     writer.append(line, request.value());
-                    EXPECT_EQ(line, ReadingJson(computeReading(request.value())).dump() + "\n");
+                    EXPECT_EQ(line, readingJson(computeReading(request.value())).dump() + "\n");
                 }
             }
         }
@@ -172,34 +229,78 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
 
 // ---- Options
 
+// A command declared as the real ones are, for the rewriting of GNU forms.
+struct TestCommand {
+    CLI::App app{"test"};
+    std::string name, output, color;
+    bool json = false, jsonl = false;
+    std::vector<std::string> operands;
+    TestCommand()
+    {
+        app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app.add_option("--name", name);
+        app.add_option("-o,--output", output);
+        app.add_option("--color", color)->expected(0, 1)->default_str("always");
+        app.add_flag("--json", json);
+        app.add_flag("--jsonl", jsonl);
+        app.add_option("operands", operands);
+    }
+    std::string parse(std::vector<std::string_view> arguments)
+    {
+        const CanonicalArguments canonical = canonicalArguments(app, arguments);
+        if (!canonical.error.empty())
+            return canonical.error;
+        std::vector<std::string> reversed(canonical.arguments.rbegin(), canonical.arguments.rend());
+        app.parse(reversed);
+        return {};
+    }
+};
+
 TEST(OptionsTest, TakesValuesInEveryGnuFormAndKeepsOperandsInOrder)
 {
-    constexpr std::array<OptionDefinition, 3> definitions{{{"name", 0, ArgumentKind::Required},
-                                                           {"output", 'o', ArgumentKind::Required},
-                                                           {"color", 0, ArgumentKind::Optional}}};
-    const std::array<std::string_view, 9> arguments{"first",   "--name=Ann", "--na",   "Bo", "-ofile.eih",
-                                                    "--color", "--",         "--name", "-o"};
-    const OptionsResult parsed = ParseOptions(arguments, definitions);
-    ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->value("name"), "Bo");  // the last one counts
-    EXPECT_EQ(parsed.options->value("output"), "file.eih");
-    EXPECT_TRUE(parsed.options->has("color"));
-    EXPECT_FALSE(parsed.options->value("color"));
-    EXPECT_EQ(parsed.options->operands, (std::vector<std::string_view>{"first", "--name", "-o"}));
+    TestCommand command;
+    ASSERT_EQ(command.parse({"first", "--name=Ann", "--na", "Bo", "-ofile.eih", "--color", "--json", "--",
+                             "--name", "-o", ""}),
+              "");
+    EXPECT_EQ(command.name, "Bo");  // the last one counts
+    EXPECT_EQ(command.output, "file.eih");
+    EXPECT_EQ(command.color, "always");  // the declared default when no value is given
+    EXPECT_TRUE(command.json);
+    EXPECT_FALSE(command.jsonl);
+    EXPECT_EQ(command.operands, (std::vector<std::string>{"first", "--name", "-o", ""}));
+}
+
+TEST(OptionsTest, TakesTheNextArgumentAsAValueWhateverItLooksLike)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string name, output, color;
+        std::vector<std::string> operands;
+    } cases[] = {
+        {{"--name", "-x", "-o", "--json"}, "-x", "--json", "", {}},
+        {{"--name", "", "--output=", "--color="}, "", "", "", {}},
+        {{"--name", "--color", "-o", "-", "--color", "never"}, "--color", "-", "always", {"never"}},
+        {{"--name=a=b", "--out", "x y", "--col=auto", "-"}, "a=b", "x y", "auto", {"-"}},
+    };
+    for (const auto &c : cases) {
+        TestCommand command;
+        ASSERT_EQ(command.parse(c.arguments), "");
+        EXPECT_EQ(command.name, c.name);
+        EXPECT_EQ(command.output, c.output);
+        EXPECT_EQ(command.color, c.color);
+        EXPECT_EQ(command.operands, c.operands);
+    }
 }
 
 TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
 {
-    constexpr std::array<OptionDefinition, 3> definitions{{{"json", 0, ArgumentKind::None},
-                                                           {"jsonl", 0, ArgumentKind::None},
-                                                           {"name", 0, ArgumentKind::Required}}};
-    const auto error
-        = [&](std::vector<std::string_view> arguments) { return ParseOptions(arguments, definitions).error; };
+    const auto error = [](std::vector<std::string_view> arguments) { return TestCommand().parse(arguments); };
     EXPECT_EQ(error({"--bogus"}), "unrecognized option '--bogus'");
     EXPECT_EQ(error({"--js"}), "option '--js' is ambiguous");
     EXPECT_EQ(error({"--name"}), "option '--name' requires an argument");
     EXPECT_EQ(error({"--json=1"}), "option '--json' doesn't allow an argument");
     EXPECT_EQ(error({"-x"}), "invalid option -- 'x'");
+    EXPECT_EQ(error({"-o"}), "option requires an argument -- 'o'");
     EXPECT_EQ(error({"--json", "--jsonl"}), "");
 }
 

@@ -3,7 +3,7 @@
 
 #include "tell_a_friend.h"
 
-using eh::CheckReferral;
+using eh::checkReferral;
 using eh::ReferralForm;
 
 namespace {
@@ -49,53 +49,53 @@ private Q_SLOTS:
                             QStringLiteral("Friend's Email Address")}
             << proper;
         QTest::newRow("same address twice")
-            << with([](ReferralForm &f) { f.FriendEmail = f.ReferrerEmail; }) << distinct;
+            << with([](ReferralForm &f) { f.friendEmail = f.referrerEmail; }) << distinct;
         QTest::newRow("both addresses empty are the same")
-            << with([](ReferralForm &f) { f.ReferrerEmail = f.FriendEmail = QString(); }) << distinct;
+            << with([](ReferralForm &f) { f.referrerEmail = f.friendEmail = QString(); }) << distinct;
         QTest::newRow("distinct check comes before the @ check")
-            << with([](ReferralForm &f) { f.ReferrerEmail = f.FriendEmail = QStringLiteral("nobody"); })
+            << with([](ReferralForm &f) { f.referrerEmail = f.friendEmail = QStringLiteral("nobody"); })
             << distinct;
         QTest::newRow("referrer without @")
-            << with([](ReferralForm &f) { f.ReferrerEmail = QStringLiteral("ann.mail.test"); }) << proper;
+            << with([](ReferralForm &f) { f.referrerEmail = QStringLiteral("ann.mail.test"); }) << proper;
         QTest::newRow("friend without @")
-            << with([](ReferralForm &f) { f.FriendEmail = QStringLiteral("bob.mail.test"); }) << proper;
+            << with([](ReferralForm &f) { f.friendEmail = QStringLiteral("bob.mail.test"); }) << proper;
         QTest::newRow("referrer with @ but no dot")
-            << with([](ReferralForm &f) { f.ReferrerEmail = QStringLiteral("ann@mailtest"); }) << proper;
+            << with([](ReferralForm &f) { f.referrerEmail = QStringLiteral("ann@mailtest"); }) << proper;
         QTest::newRow("friend with @ but no dot")
-            << with([](ReferralForm &f) { f.FriendEmail = QStringLiteral("bob@mailtest"); }) << proper;
+            << with([](ReferralForm &f) { f.friendEmail = QStringLiteral("bob@mailtest"); }) << proper;
         QTest::newRow("address checks come before the name checks") << with([](ReferralForm &f) {
-            f.ReferrerName = QString();
-            f.FriendEmail = QStringLiteral("bob");
+            f.referrerName = QString();
+            f.friendEmail = QStringLiteral("bob");
         }) << proper;
         QTest::newRow("name placeholder")
-            << with([](ReferralForm &f) { f.ReferrerName = QStringLiteral("Your Name"); })
+            << with([](ReferralForm &f) { f.referrerName = QStringLiteral("Your Name"); })
             << QStringLiteral("Please Enter Your Name");
-        QTest::newRow("name empty") << with([](ReferralForm &f) { f.ReferrerName = QString(); })
+        QTest::newRow("name empty") << with([](ReferralForm &f) { f.referrerName = QString(); })
                                     << QStringLiteral("Please Enter Your Name");
         QTest::newRow("name before message") << with([](ReferralForm &f) {
-            f.ReferrerName = QString();
-            f.ReferralMessage = QString();
+            f.referrerName = QString();
+            f.referralMessage = QString();
         }) << QStringLiteral("Please Enter Your Name");
         QTest::newRow("message placeholder without line break")
-            << with([](ReferralForm &f) { f.ReferralMessage = QStringLiteral("Your Message"); })
+            << with([](ReferralForm &f) { f.referralMessage = QStringLiteral("Your Message"); })
             << QStringLiteral("Please Enter Your Message");
-        QTest::newRow("message empty") << with([](ReferralForm &f) { f.ReferralMessage = QString(); })
+        QTest::newRow("message empty") << with([](ReferralForm &f) { f.referralMessage = QString(); })
                                        << QStringLiteral("Please Enter Your Message");
         QTest::newRow("message before friend's name") << with([](ReferralForm &f) {
-            f.ReferralMessage = QString();
-            f.FriendName = QString();
+            f.referralMessage = QString();
+            f.friendName = QString();
         }) << QStringLiteral("Please Enter Your Message");
         QTest::newRow("friend's name placeholder")
-            << with([](ReferralForm &f) { f.FriendName = QStringLiteral("Friend's Name"); })
+            << with([](ReferralForm &f) { f.friendName = QStringLiteral("Friend's Name"); })
             << QStringLiteral("Please Enter Your Friend's Name");
-        QTest::newRow("friend's name empty") << with([](ReferralForm &f) { f.FriendName = QString(); })
+        QTest::newRow("friend's name empty") << with([](ReferralForm &f) { f.friendName = QString(); })
                                              << QStringLiteral("Please Enter Your Friend's Name");
         QTest::newRow("placeholder compared exactly: other case is a name")
-            << with([](ReferralForm &f) { f.ReferrerName = QStringLiteral("your name"); }) << QString();
+            << with([](ReferralForm &f) { f.referrerName = QStringLiteral("your name"); }) << QString();
         QTest::newRow("addresses differing only in case are distinct")
-            << with([](ReferralForm &f) { f.FriendEmail = QStringLiteral("ANN@mail.test"); }) << QString();
+            << with([](ReferralForm &f) { f.friendEmail = QStringLiteral("ANN@mail.test"); }) << QString();
         QTest::newRow("untouched message with its line break is a message")
-            << with([](ReferralForm &f) { f.ReferralMessage = QStringLiteral("Your Message\r\n"); })
+            << with([](ReferralForm &f) { f.referralMessage = QStringLiteral("Your Message\r\n"); })
             << QString();
     }
     void checkReferral_reportsTheFirstProblem()
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFETCH(ReferralForm, form);
         QFETCH(QString, message);
 
-        const eh::ReferralOutcome outcome = CheckReferral(form, kPage, kSite);
+        const eh::ReferralOutcome outcome = checkReferral(form, kPage, kSite);
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.accepted(), message.isEmpty());
         QCOMPARE(outcome.address.isValid(), message.isEmpty());
@@ -114,7 +114,7 @@ private Q_SLOTS:
         const ReferralForm form{QStringLiteral("Ann Lee"), QStringLiteral("ann@mail.test"),
                                 QStringLiteral("Your Message\r\n"), QStringLiteral("Bob & Co"),
                                 QStringLiteral("bob+x@mail.test")};
-        const eh::ReferralOutcome outcome = CheckReferral(form, kPage, kSite);
+        const eh::ReferralOutcome outcome = checkReferral(form, kPage, kSite);
         QVERIFY(outcome.accepted());
         QCOMPARE(
             outcome.address.toEncoded(),
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         // The same value in every field: each must come back on its own key.
         const ReferralForm form{value, value, value, value, value};
-        const QUrl url = eh::ReferralAddress(form, kPage, kSite);
+        const QUrl url = eh::referralAddress(form, kPage, kSite);
         QVERIFY2(url.isValid(), qPrintable(url.errorString()));
         QCOMPARE(url.toString(QUrl::RemoveQuery), kPage);
         const QUrlQuery query(url);
@@ -165,7 +165,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QFETCH(QByteArray, encoded);
-        QCOMPARE(eh::EncodeQueryValue(value), encoded);
+        QCOMPARE(eh::encodeQueryValue(value), encoded);
     }
 
     void trimSpaces_removesOnlySpaces_data()
@@ -183,7 +183,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, trimmed);
-        QCOMPARE(eh::TrimSpaces(text), trimmed);
+        QCOMPARE(eh::trimSpaces(text), trimmed);
     }
 };
 

@@ -2,15 +2,36 @@
 // settings store and the all-or-nothing file write.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
 #include "atomic_file.h"
 #include "qt_services.h"
 
 using namespace eh;
+
+namespace {
+
+// The reason a write failed, or nothing when it succeeded.
+std::optional<QString> failureOf(const Status &status)
+{
+    if (status.ok())
+        return std::nullopt;
+    return QString::fromStdString(status.error().message);
+}
+
+}  // namespace
 
 class QtServicesTest : public QObject {
     Q_OBJECT
@@ -43,8 +64,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.eih"));
-        QCOMPARE(writeFileAtomically(path, "first version, longer"), std::nullopt);
-        QCOMPARE(writeFileAtomically(path, "second"), std::nullopt);
+        QCOMPARE(failureOf(writeFileAtomically(path, "first version, longer")), std::nullopt);
+        QCOMPARE(failureOf(writeFileAtomically(path, "second")), std::nullopt);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("second"));
@@ -54,9 +75,117 @@ private Q_SLOTS:
     void writeFileAtomically_returnsTheReasonItFailed()
     {
         QTemporaryDir dir;
-        const auto failure = writeFileAtomically(dir.filePath(QStringLiteral("missing/a.eih")), "data");
+        const auto failure
+            = failureOf(writeFileAtomically(dir.filePath(QStringLiteral("missing/a.eih")), "data"));
         QVERIFY(failure.has_value());
         QVERIFY(!failure->isEmpty());
+    }
+
+    // A disk that fills up part way: the buffered bytes that do not fit are
+    // only found out when they are flushed, before the old file is replaced.
+    void writeFileAtomically_thatCannotWriteEveryByte_failsAndKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.eih"));
+        QCOMPARE(failureOf(writeFileAtomically(path, "the old reading, byte for byte")), std::nullopt);
+
+        // The limit is set in a child, so that this process keeps writing freely.
+        int reply[2];
+        QCOMPARE(::pipe(reply), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(reply[0]);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{10, 10};
+            QByteArray answer = "limit not set";
+            if (::setrlimit(RLIMIT_FSIZE, &limit) == 0) {
+                const auto failure = failureOf(writeFileAtomically(path, QByteArray(100, 'x')));
+                answer = failure ? failure->toUtf8() : QByteArray("written");
+            }
+            const ssize_t sent
+                = ::write(reply[1], answer.constData(), static_cast<std::size_t>(answer.size()));
+            ::_exit(sent == answer.size() ? 0 : 1);
+        }
+        ::close(reply[1]);
+        QByteArray answer;
+        char buffer[512];
+        for (ssize_t n = 0; (n = ::read(reply[0], buffer, sizeof buffer)) > 0;)
+            answer.append(buffer, n);
+        ::close(reply[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        QCOMPARE(QString::fromUtf8(answer),
+                 QStringLiteral("The file could not be written: ")
+                     + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the old reading, byte for byte"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("a.eih")});
+    }
+
+    void writeFileAtomically_refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("pipe") << QStringLiteral("a pipe") << false;
+        QTest::newRow("folder") << QStringLiteral("a folder") << false;
+        QTest::newRow("link to a pipe") << QStringLiteral("a pipe") << true;
+    }
+
+    void writeFileAtomically_refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        const QString special = dir.filePath(QStringLiteral("special.eih"));
+        const QByteArray name = QFile::encodeName(special);
+        if (kind == QStringLiteral("a pipe"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(special));
+        QString target = special;
+        if (throughLink) {
+            target = dir.filePath(QStringLiteral("link.eih"));
+            QVERIFY(QFile::link(special, target));
+        }
+
+        QCOMPARE(failureOf(writeFileAtomically(target, "data")),
+                 special + QStringLiteral(" is ") + kind
+                     + QStringLiteral(", not a regular file, and was left as it is."));
+        struct stat status { };
+        QCOMPARE(::lstat(name.constData(), &status), 0);
+        QCOMPARE(S_ISFIFO(status.st_mode), kind == QStringLiteral("a pipe"));
+        QCOMPARE(S_ISDIR(status.st_mode), kind == QStringLiteral("a folder"));
+        QCOMPARE(QFileInfo(target).isSymLink(), throughLink);
+        QStringList left{QStringLiteral("special.eih")};
+        if (throughLink)
+            left.prepend(QStringLiteral("link.eih"));
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+            left);
+    }
+
+    void writeFileAtomically_keepsALinkAndThePermissionsOfItsTarget()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.eih"));
+        const QString link = dir.filePath(QStringLiteral("link.eih"));
+        QCOMPARE(failureOf(writeFileAtomically(target, "old")), std::nullopt);
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(target, link));
+
+        QCOMPARE(failureOf(writeFileAtomically(link, "new")), std::nullopt);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new"));
+        QCOMPARE(QFile::permissions(target),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                     | QFile::ReadGroup);
     }
 };
 

@@ -19,8 +19,8 @@ class CodePageMappings : public testing::TestWithParam<Mapping> { };
 
 TEST_P(CodePageMappings, ByteAndCodePointMapOntoEachOther)
 {
-    EXPECT_EQ(Cp1252ToUnicode(GetParam().byte), GetParam().codePoint);
-    EXPECT_EQ(Cp1252FromUnicode(GetParam().codePoint), GetParam().byte);
+    EXPECT_EQ(cp1252ToUnicode(GetParam().byte), GetParam().codePoint);
+    EXPECT_EQ(cp1252FromUnicode(GetParam().codePoint), GetParam().byte);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +39,7 @@ TEST(CodePage, EveryByteComesBackThroughItsCodePoint)
 {
     for (int byte = 0; byte <= 255; ++byte) {
         const auto b = static_cast<unsigned char>(byte);
-        EXPECT_EQ(Cp1252FromUnicode(Cp1252ToUnicode(b)), b) << "byte " << byte;
+        EXPECT_EQ(cp1252FromUnicode(cp1252ToUnicode(b)), b) << "byte " << byte;
     }
 }
 
@@ -47,7 +47,7 @@ class CharactersOutsideTheCodePage : public testing::TestWithParam<char32_t> { }
 
 TEST_P(CharactersOutsideTheCodePage, HaveNoByte)
 {
-    EXPECT_EQ(Cp1252FromUnicode(GetParam()), std::nullopt);
+    EXPECT_EQ(cp1252FromUnicode(GetParam()), std::nullopt);
 }
 
 // U+0080 and U+009F are C1 controls whose bytes hold printable characters.
@@ -56,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Windows1252, CharactersOutsideTheCodePage,
 
 TEST(Utf8ToCp1252, ConvertsCharactersOfTheCodePage)
 {
-    EXPECT_EQ(Utf8ToCp1252("Ann \u20AC\u00E9\u0178"), "Ann \x80\xE9\x9F");
+    EXPECT_EQ(utf8ToCp1252("Ann \u20AC\u00E9\u0178"), "Ann \x80\xE9\x9F");
 }
 
 TEST(Utf8ToCp1252, LeavesOutCharactersTheCodePageCannotHold)
 {
-    EXPECT_EQ(Utf8ToCp1252("a\u4E2D\u6587b\U0001F600c\u0100"), "abc");
+    EXPECT_EQ(utf8ToCp1252("a\u4E2D\u6587b\U0001F600c\u0100"), "abc");
 }
 
 struct InvalidUtf8 {
@@ -78,7 +78,7 @@ class InvalidUtf8Sequences : public testing::TestWithParam<InvalidUtf8> { };
 
 TEST_P(InvalidUtf8Sequences, AreLeftOutWithoutTakingTheNextCharacter)
 {
-    EXPECT_EQ(Utf8ToCp1252(GetParam().text), "ab") << GetParam().what;
+    EXPECT_EQ(utf8ToCp1252(GetParam().text), "ab") << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Utf8ToCp1252, InvalidUtf8Sequences,
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Utf8ToCp1252, InvalidUtf8Sequences,
 
 TEST(Cp1252ToUtf8, GivesTheUtf8OfEachByte)
 {
-    EXPECT_EQ(Cp1252ToUtf8("Ann \x80\xE9\x9F\x81"), "Ann \u20AC\u00E9\u0178\u0081");
-    EXPECT_EQ(Cp1252ToUtf8(std::string_view("\0", 1)), std::string(1, '\0'));
+    EXPECT_EQ(cp1252ToUtf8("Ann \x80\xE9\x9F\x81"), "Ann \u20AC\u00E9\u0178\u0081");
+    EXPECT_EQ(cp1252ToUtf8(std::string_view("\0", 1)), std::string(1, '\0'));
 }
 
 }  // namespace

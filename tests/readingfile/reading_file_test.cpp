@@ -31,15 +31,15 @@ std::string FileOf(std::initializer_list<std::string_view> plainLines, std::stri
 {
     std::string file;
     for (const std::string_view line : plainLines) {
-        file += ScrambleText(line);
+        file += scrambleText(line);
         file += lineEnd;
     }
     return file;
 }
 
 // A request written with the texts a file holds.
-ReadingRequest MakeReading(std::string name, std::string_view sex, std::string_view month, const std::string &day,
-                           const std::string &year, int compassIndex)
+ReadingRequest MakeReading(std::string name, std::string_view sex, std::string_view month,
+                           const std::string &day, const std::string &year, int compassIndex)
 {
     return storedRequest(std::move(name), sexNamed(sex).value(), std::stoi(day), monthNamed(month).value(),
                          std::stoi(year), compassIndex);
@@ -65,27 +65,27 @@ TEST(SerializeReading, WritesSixScrambledLinesEachEndedByCrLf)
         0x86, 0x8E, 0x8B, 0x8E, 0x0D, 0x0A,  // 1969
         0x88, 0x0D, 0x0A,  // 3
     });
-    EXPECT_EQ(SerializeReading(kAnn), expected);
+    EXPECT_EQ(serializeReading(kAnn), expected);
 }
 
 TEST(SerializeReading, WritesAnEmptyNameAsAnEmptyLine)
 {
     const ReadingRequest reading = MakeReading("", "Male", "May", "1", "1900", 0);
-    EXPECT_EQ(SerializeReading(reading), FileOf({"", "Male", "May", "1", "1900", "0"}));
+    EXPECT_EQ(serializeReading(reading), FileOf({"", "Male", "May", "1", "1900", "0"}));
 }
 
 TEST(SerializeReading, WritesNameCharactersInTheCodePageAndLeavesOutTheRest)
 {
     // "\u00AA" is byte 170, the last one the scramble can hold; é is above it.
     const ReadingRequest reading = MakeReading("Zo\u00EB \u20AC\u00AA \u4F1F", "Male", "May", "1", "1900", 7);
-    EXPECT_EQ(SerializeReading(reading), FileOf({"Zo \x80\xAA ", "Male", "May", "1", "1900", "7"}));
+    EXPECT_EQ(serializeReading(reading), FileOf({"Zo \x80\xAA ", "Male", "May", "1", "1900", "7"}));
 }
 
 // ---- Reading a good file
 
 TEST(ParseReadingFile, ReadsTheSixFieldsOfAWrittenFile)
 {
-    const Result<ReadingRequest> parsed = ParseReadingFile(SerializeReading(kAnn));
+    const Result<ReadingRequest> parsed = parseReadingFile(serializeReading(kAnn));
     ASSERT_TRUE(parsed) << messageOf(parsed);
     EXPECT_EQ(*parsed, kAnn);
 }
@@ -98,7 +98,7 @@ TEST(ParseReadingFile, ReadsEveryCompassIndexAndMonth)
     for (std::size_t i = 0; i < months.size(); ++i) {
         const ReadingRequest reading
             = MakeReading("X", "Male", months[i], "1", "2000", static_cast<std::int16_t>(i % 8));
-        const Result<ReadingRequest> parsed = ParseReadingFile(SerializeReading(reading));
+        const Result<ReadingRequest> parsed = parseReadingFile(serializeReading(reading));
         ASSERT_TRUE(parsed) << months[i] << ": " << messageOf(parsed);
         EXPECT_EQ(*parsed, reading);
     }
@@ -108,16 +108,16 @@ TEST(ParseReadingFile, KeepsEveryCodePageCharacterTheScrambleCanHold)
 {
     std::string allCharacters;
     for (int byte = 0; byte <= 170; ++byte) {
-        const std::string utf8 = Cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+        const std::string utf8 = cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
         allCharacters += utf8;
         const ReadingRequest reading = MakeReading("A" + utf8 + "B", "Male", "May", "1", "1900", 0);
-        const Result<ReadingRequest> parsed = ParseReadingFile(SerializeReading(reading));
+        const Result<ReadingRequest> parsed = parseReadingFile(serializeReading(reading));
         ASSERT_TRUE(parsed) << "byte " << byte << ": " << messageOf(parsed);
         EXPECT_EQ(parsed->name, reading.name) << "byte " << byte;
     }
     // All at once, line ends among them.
     const ReadingRequest reading = MakeReading(allCharacters, "Female", "May", "1", "1900", 0);
-    const Result<ReadingRequest> parsed = ParseReadingFile(SerializeReading(reading));
+    const Result<ReadingRequest> parsed = parseReadingFile(serializeReading(reading));
     ASSERT_TRUE(parsed) << messageOf(parsed);
     EXPECT_EQ(parsed->name, allCharacters);
 }
@@ -137,7 +137,7 @@ class AcceptedFiles : public testing::TestWithParam<AcceptedFile> { };
 
 TEST_P(AcceptedFiles, GiveTheReadingAsStored)
 {
-    const Result<ReadingRequest> parsed = ParseReadingFile(GetParam().bytes);
+    const Result<ReadingRequest> parsed = parseReadingFile(GetParam().bytes);
     ASSERT_TRUE(parsed) << GetParam().what << ": " << messageOf(parsed);
     EXPECT_EQ(*parsed, GetParam().reading) << GetParam().what;
 }
@@ -157,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedFile{"lines ended by LF only", FileOf({"Bob", "Male", "June", "15", "1980", "5"}, "\n"),
                      kBob},
         AcceptedFile{"no end after the last line",
-                     FileOf({"Bob", "Male", "June", "15", "1980"}) + ScrambleText("5"), kBob},
+                     FileOf({"Bob", "Male", "June", "15", "1980"}) + scrambleText("5"), kBob},
         AcceptedFile{"mixed line ends",
-                     ScrambleText("Bob") + "\n" + FileOf({"Male", "June", "15", "1980", "5"}), kBob},
+                     scrambleText("Bob") + "\n" + FileOf({"Male", "June", "15", "1980", "5"}), kBob},
         AcceptedFile{"anything after the sixth line",
                      FileOf({"Bob", "Male", "June", "15", "1980", "5", "extra"}) + "\x01garbage", kBob},
         AcceptedFile{"bytes below 85 in the lines",
-                     FileOf({"Bob", "Male", "June", "15", "1980"}) + "\x01" + ScrambleText("5")
+                     FileOf({"Bob", "Male", "June", "15", "1980"}) + "\x01" + scrambleText("5")
                          + " \r\x54\r\n" + "\0"s,
                      kBob},
         AcceptedFile{"stray bytes inside the sex line",
@@ -191,7 +191,7 @@ class RefusedFiles : public testing::TestWithParam<RefusedFile> { };
 
 TEST_P(RefusedFiles, GiveNoReadingAndSayWhatIsWrong)
 {
-    const Result<ReadingRequest> parsed = ParseReadingFile(GetParam().bytes);
+    const Result<ReadingRequest> parsed = parseReadingFile(GetParam().bytes);
     EXPECT_FALSE(parsed) << GetParam().what;
     EXPECT_EQ(messageOf(parsed), GetParam().error) << GetParam().what;
 }
@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Line 2 is not a valid sex."},
                     RefusedFile{"six empty lines", "\r\n\r\n\r\n\r\n\r\n\r\n", "Line 2 is not a valid sex."},
                     RefusedFile{"scrambled twice",
-                                FileOf({ScrambleText("Bob"), ScrambleText("Male"), ScrambleText("June"),
-                                        ScrambleText("15"), ScrambleText("1980"), ScrambleText("5")}),
+                                FileOf({scrambleText("Bob"), scrambleText("Male"), scrambleText("June"),
+                                        scrambleText("15"), scrambleText("1980"), scrambleText("5")}),
                                 "Line 2 is not a valid sex."},
                     Refused("every line wrong, the first is named", {"", "M", "Jun", "0", "80", "9"},
                             "Line 2 is not a valid sex.")));
@@ -294,7 +294,7 @@ class StoredNames : public testing::TestWithParam<NameCase> { };
 
 TEST_P(StoredNames, KeepOnlyWhatTheFileCanHold)
 {
-    const StoredName name = NameAsStored(GetParam().given);
+    const StoredName name = nameAsStored(GetParam().given);
     EXPECT_EQ(name.name, GetParam().stored) << GetParam().what;
     EXPECT_EQ(name.lossy, GetParam().lossy) << GetParam().what;
 }
@@ -302,9 +302,9 @@ TEST_P(StoredNames, KeepOnlyWhatTheFileCanHold)
 TEST_P(StoredNames, AreWhatReadingTheWrittenFileGivesBack)
 {
     const ReadingRequest reading = MakeReading(std::string(GetParam().given), "Male", "May", "1", "1900", 0);
-    const Result<ReadingRequest> parsed = ParseReadingFile(SerializeReading(reading));
+    const Result<ReadingRequest> parsed = parseReadingFile(serializeReading(reading));
     ASSERT_TRUE(parsed) << GetParam().what << ": " << messageOf(parsed);
-    EXPECT_EQ(parsed->name, NameAsStored(GetParam().given).name) << GetParam().what;
+    EXPECT_EQ(parsed->name, nameAsStored(GetParam().given).name) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(NameAsStored, StoredNames,
@@ -319,6 +319,70 @@ INSTANTIATE_TEST_SUITE_P(NameAsStored, StoredNames,
                                          NameCase{"Windows-1252 punctuation", "\u20AC \u2019 \u0152",
                                                   "\u20AC \u2019 \u0152", false},
                                          NameCase{"invalid UTF-8", "Ann\xFF", "Ann", true}));
+
+// ---- Saving only what open takes back
+
+struct LongNameCase {
+    const char *what;
+    std::string letter;  // one stored letter, as UTF-8
+    std::string dropped;  // text the file cannot hold, added to the name
+};
+
+void PrintTo(const LongNameCase &param, std::ostream *out)
+{
+    *out << param.what;
+}
+
+class LongNames : public testing::TestWithParam<LongNameCase> { };
+
+std::string Repeated(const std::string &text, std::size_t count)
+{
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The limit is the open command's own: the longest name saving accepts
+// makes a file of exactly kLargestReadingFile bytes, which reads back.
+TEST_P(LongNames, TheLongestSavableNameReadsBackAndOneMoreLetterIsRefused)
+{
+    const LongNameCase &c = GetParam();
+    ReadingRequest reading = kAnn;
+    reading.name.clear();
+    const std::size_t longest = kLargestReadingFile - serializeReading(reading).size();
+
+    reading.name = Repeated(c.letter, longest) + c.dropped;
+    const Result<std::string> saved = serializeForSaving(reading);
+    ASSERT_TRUE(saved) << saved.error().message;
+    EXPECT_EQ(*saved, serializeReading(reading));
+    EXPECT_EQ(saved->size(), kLargestReadingFile);
+    const Result<ReadingRequest> parsed = parseReadingFile(*saved);
+    ASSERT_TRUE(parsed) << messageOf(parsed);
+    EXPECT_EQ(parsed->name, nameAsStored(reading.name).name);
+
+    reading.name = Repeated(c.letter, longest + 1) + c.dropped;
+    const Result<std::string> refused = serializeForSaving(reading);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message,
+              "The name is too long for a reading file: it has " + std::to_string(longest + 1)
+                  + " letters, and a reading file holds at most " + std::to_string(longest) + ".");
+    EXPECT_EQ(refused.error().field, InputField::Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SerializeForSaving, LongNames,
+    testing::Values(LongNameCase{"ASCII letters", "a", ""},
+                    LongNameCase{"letters of three UTF-8 bytes, one in the file", "\u20AC", ""},
+                    LongNameCase{"letters the file drops do not count", "b", "\u4E2D\u00E9\u00E9"}));
+
+TEST(SerializeForSaving, GivesTheWrittenBytesOfAnOrdinaryReading)
+{
+    const Result<std::string> saved = serializeForSaving(kAnn);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, serializeReading(kAnn));
+}
 
 }  // namespace
 }  // namespace eh

@@ -36,12 +36,12 @@ class ScrambleExamples : public testing::TestWithParam<ScrambleExample> { };
 
 TEST_P(ScrambleExamples, ScrambleAddsEightyFiveToEveryByte)
 {
-    EXPECT_EQ(ScrambleText(GetParam().plain), GetParam().scrambled);
+    EXPECT_EQ(scrambleText(GetParam().plain), GetParam().scrambled);
 }
 
 TEST_P(ScrambleExamples, UnscrambleGivesThePlainTextBack)
 {
-    EXPECT_EQ(UnscrambleText(GetParam().scrambled), GetParam().plain);
+    EXPECT_EQ(unscrambleText(GetParam().scrambled), GetParam().plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownTexts, ScrambleExamples,
@@ -53,24 +53,24 @@ INSTANTIATE_TEST_SUITE_P(KnownTexts, ScrambleExamples,
 
 TEST(Scramble, MapsBytesZeroToOneHundredSeventyOntoEightyFiveToTwoFiftyFive)
 {
-    EXPECT_EQ(ScrambleText(AllBytesFrom(0, 170)), AllBytesFrom(85, 255));
+    EXPECT_EQ(scrambleText(AllBytesFrom(0, 170)), AllBytesFrom(85, 255));
 }
 
 TEST(Scramble, LeavesOutBytesAboveOneHundredSeventyAndKeepsTheRestInOrder)
 {
-    EXPECT_EQ(ScrambleText(AllBytesFrom(171, 255)), "");
-    EXPECT_EQ(ScrambleText(Bytes({0xAA, 0xAB, 'A', 0xFF, 0x00})), Bytes({0xFF, 0x96, 0x55}));
+    EXPECT_EQ(scrambleText(AllBytesFrom(171, 255)), "");
+    EXPECT_EQ(scrambleText(Bytes({0xAA, 0xAB, 'A', 0xFF, 0x00})), Bytes({0xFF, 0x96, 0x55}));
 }
 
 TEST(Unscramble, MapsBytesEightyFiveToTwoFiftyFiveOntoZeroToOneHundredSeventy)
 {
-    EXPECT_EQ(UnscrambleText(AllBytesFrom(85, 255)), AllBytesFrom(0, 170));
+    EXPECT_EQ(unscrambleText(AllBytesFrom(85, 255)), AllBytesFrom(0, 170));
 }
 
 TEST(Unscramble, LeavesOutBytesBelowEightyFiveAndKeepsTheRestInOrder)
 {
-    EXPECT_EQ(UnscrambleText(AllBytesFrom(0, 84)), "");
-    EXPECT_EQ(UnscrambleText(Bytes({0x54, 0x55, '\r', 0xFF, '\n', 0xA2})), Bytes({0x00, 0xAA, 0x4D}));
+    EXPECT_EQ(unscrambleText(AllBytesFrom(0, 84)), "");
+    EXPECT_EQ(unscrambleText(Bytes({0x54, 0x55, '\r', 0xFF, '\n', 0xA2})), Bytes({0x00, 0xAA, 0x4D}));
 }
 
 }  // namespace

@@ -32,7 +32,12 @@ public:
     QDate today() override { return today_; }
     void seedRandom() override { ++seedCount; }
     double random() override;
-    bool claimSingleInstance() override { return !anotherInstanceRunning; }
+    Status claimSingleInstance() override
+    {
+        if (anotherInstanceRunning)
+            return failure("Application is already running");
+        return Done{};
+    }
 
     // Scripts.
     QQueue<MessageAnswer> messageAnswers;

@@ -7,17 +7,55 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "fake_services.h"
 #include "input_window.h"
 #include "program.h"
 #include "result_window.h"
+#include "test_sites.h"
 
 namespace eh::test {
+
+// The control called name under root, found as a user's tools find it: by
+// its object name. A missing control ends the test run with that name.
+template <typename T> T *control(const QObject &root, const QString &name)
+{
+    T *found = root.findChild<T *>(name);
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(root.objectName()), T::staticMetaObject.className(),
+               qPrintable(name));
+    return found;
+}
+
+// The object name of one element of a control array, as the layout names it.
+inline QString indexedName(const char *name, int index)
+{
+    return QLatin1StringView(name) + QLatin1Char('_') + QString::number(index);
+}
+
+// Empty when the window's middle is on the middle of its screen's free area,
+// up to the width of the window frame (the window is placed before its frame
+// is known); otherwise how far off it is.
+inline QString offCentre(const QWidget &window)
+{
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint offset = client.center() - window.screen()->availableGeometry().center();
+    const int slackX = std::max(client.left() - frame.left(), frame.right() - client.right()) + 1;
+    const int slackY = std::max(client.top() - frame.top(), frame.bottom() - client.bottom()) + 1;
+    if (std::abs(offset.x()) <= slackX && std::abs(offset.y()) <= slackY)
+        return {};
+    return QStringLiteral("%1 is %2,%3 off the screen's centre")
+        .arg(window.objectName())
+        .arg(offset.x())
+        .arg(offset.y());
+}
 
 // Every label of a window with its text, in a stable order.
 inline QStringList allLabelTexts(const QWidget &window)
@@ -50,11 +88,14 @@ inline QStringList clippedTexts(const QWidget &root)
     return clipped;
 }
 
-inline SiteConfig testSites()
+// Names of the labels under root that would read their text as markup.
+inline QStringList labelsReadingMarkup(const QWidget &root)
 {
-    return {QStringLiteral("main.test.example"), QStringLiteral("help.test.example"),
-            QStringLiteral("program.test.example"),
-            QStringLiteral("http://main.test.example/catalogue.html")};
+    QStringList names;
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        if (label->textFormat() != Qt::PlainText)
+            names << label->objectName();
+    return names;
 }
 
 // One running program with scripted services, started as the desktop
@@ -62,6 +103,16 @@ inline SiteConfig testSites()
 struct Harness {
     FakeServices services;
     std::unique_ptr<Program> program = std::make_unique<Program>(services, testSites());
+
+    Harness() = default;
+    Harness(const Harness &) = delete;
+    Harness &operator=(const Harness &) = delete;
+    ~Harness()
+    {
+        program.reset();
+        // Windows that unloaded themselves go now, before the services.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void start() { program->start(); }
 
@@ -79,22 +130,30 @@ struct Harness {
     // list entries, choosing the sex.
     void fill(const QString &name, int day, const QString &month, int year, bool male, int compassIndex) const
     {
-        InputWindow &window = input();
-        window.txtName->clear();
+        const InputWindow &window = input();
+        auto *nameBox = control<QLineEdit>(window, QStringLiteral("txtName"));
+        nameBox->clear();
         // QTest types only ASCII; other letters arrive as if pasted.
         const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; });
         if (ascii)
-            QTest::keyClicks(window.txtName, name);
+            QTest::keyClicks(nameBox, name);
         else
-            window.txtName->insert(name);
-        window.cboDate->setCurrentIndex(day - 1);
-        window.cboMonth->setCurrentIndex(window.cboMonth->findText(month));
-        window.cboYear->setCurrentIndex(window.cboYear->findText(QString::number(year)));
-        QTest::mouseClick(window.optSex[male ? 0 : 1], Qt::LeftButton);
-        window.cboCompass->setCurrentIndex(compassIndex);
+            nameBox->insert(name);
+        const auto choose = [&window](const char *list, const QString &entry) {
+            auto *box = control<QComboBox>(window, QLatin1StringView(list));
+            box->setCurrentIndex(box->findText(entry));
+        };
+        choose("cboDate", QString::number(day));
+        choose("cboMonth", month);
+        choose("cboYear", QString::number(year));
+        QTest::mouseClick(control<QRadioButton>(window, indexedName("optSex", male ? 0 : 1)), Qt::LeftButton);
+        control<QComboBox>(window, QStringLiteral("cboCompass"))->setCurrentIndex(compassIndex);
     }
 
-    void proceed() const { QTest::mouseClick(input().cmdProceed, Qt::LeftButton); }
+    void proceed() const
+    {
+        QTest::mouseClick(control<QPushButton>(input(), QStringLiteral("cmdProceed")), Qt::LeftButton);
+    }
 
     // A whole reading request through the input window.
     void requestReading(const QString &name, int day, const QString &month, int year, bool male,

@@ -1,8 +1,10 @@
 #include "widgets.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 
 #include "program_info.h"
 #include "twips.h"
@@ -34,10 +36,25 @@ QFont verdana(double pointSize, bool bold)
     return font;
 }
 
+void centreOnScreen(QWidget *window, const QScreen *screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
 void place(QWidget *widget, const QString &name, int left, int top, int width, int height)
 {
     widget->setObjectName(name);
     widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -61,6 +78,8 @@ void setBackground(QWidget *widget, const QColor &colour)
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    // The link is the whole label, not an anchor inside its text.
+    setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setTextColour(this, QColor(0, 0, 255));
     setWordWrap(true);

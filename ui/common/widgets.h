@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QString>
 
+class QScreen;
 class QWidget;
 
 namespace eh {
@@ -17,8 +18,17 @@ QString titleBarText();
 // serves on Linux.
 QFont verdana(double pointSize = 8.25, bool bold = false);
 
+// Puts a window's middle on the middle of the screen's free area (without
+// the task bar). Its size must be final; the frame is not known yet, so the
+// window is off by at most the frame's width.
+void centreOnScreen(QWidget *window, const QScreen *screen = nullptr);
+
 // Sets a widget's object name, geometry (in twips) and parent in one go.
 void place(QWidget *widget, const QString &name, int left, int top, int width, int height);
+
+// A label that shows its text as it is, never as markup: names come from the
+// user or from a file, and "<u>" in one must appear as typed.
+QLabel *plainLabel(const QString &text, QWidget *parent);
 
 void setTextColour(QWidget *widget, const QColor &colour);
 void setBackground(QWidget *widget, const QColor &colour);

@@ -32,30 +32,31 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
     fillLists();
+    centreOnScreen(this);
 
-    connect(cmdProceed, &QPushButton::clicked, this, &InputWindow::proceed);
-    connect(cmdOpen, &QPushButton::clicked, this, &InputWindow::openRequested);
-    connect(Label14, &LinkLabel::clicked, this, [&links] { links.OpenForumHome(); });
-    connect(lblCobrand, &LinkLabel::clicked, this, [&links] { links.OpenCoBrandPage(); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [&links] { links.OpenFullBrandPage(); });
+    connect(cmdProceed_, &QPushButton::clicked, this, &InputWindow::proceed);
+    connect(cmdOpen_, &QPushButton::clicked, this, &InputWindow::openRequested);
+    connect(forumLink_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
+    connect(lblCobrand_, &LinkLabel::clicked, this, [&links] { links.openCoBrandPage(); });
+    connect(lblFullBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });
 }
 
 void InputWindow::fillLists()
 {
     for (int day = 1; day <= kDaysListed; ++day)
-        cboDate->addItem(QString::number(day));
+        cboDate_->addItem(QString::number(day));
     for (int month = 1; month <= static_cast<int>(kMonthCount); ++month)
-        cboMonth->addItem(toQString(monthName(month)));
+        cboMonth_->addItem(toQString(monthName(month)));
     for (int year = kFirstListedYear; year <= kLastListedYear; ++year)
-        cboYear->addItem(QString::number(year));
+        cboYear_->addItem(QString::number(year));
     for (const House &house : kHouses)
-        cboCompass->addItem(toQString(house.compassRange));
+        cboCompass_->addItem(toQString(house.compassRange));
 
-    cboDate->setCurrentIndex(0);
-    cboMonth->setCurrentIndex(0);
-    cboYear->setCurrentIndex(0);
-    cboCompass->setCurrentIndex(0);
-    optSex[0]->setChecked(true);
+    cboDate_->setCurrentIndex(0);
+    cboMonth_->setCurrentIndex(0);
+    cboYear_->setCurrentIndex(0);
+    cboCompass_->setCurrentIndex(0);
+    optSex_[0]->setChecked(true);
 }
 
 void InputWindow::showMessage(const QString &text, bool critical)
@@ -67,14 +68,14 @@ void InputWindow::showMessage(const QString &text, bool critical)
 
 Result<ReadingRequest> InputWindow::validateInput()
 {
-    const QByteArray name = txtName->text().toUtf8();
+    const QByteArray name = txtName_->text().toUtf8();
     RequestFields fields;
     fields.name = std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
-    fields.born = BirthDate{cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1,
-                            cboYear->currentText().toInt()};
-    if (optSex[0]->isChecked() || optSex[1]->isChecked())
-        fields.sex = optSex[0]->isChecked() ? Sex::Male : Sex::Female;
-    fields.compassIndex = cboCompass->currentIndex();
+    fields.born = BirthDate{cboDate_->currentIndex() + 1, cboMonth_->currentIndex() + 1,
+                            cboYear_->currentText().toInt()};
+    if (optSex_[0]->isChecked() || optSex_[1]->isChecked())
+        fields.sex = optSex_[0]->isChecked() ? Sex::Male : Sex::Female;
+    fields.compassIndex = cboCompass_->currentIndex();
 
     Result<ReadingRequest> request = validateRequest(fields);
     if (!request) {
@@ -82,9 +83,9 @@ Result<ReadingRequest> InputWindow::validateInput()
         // A name or sex problem stops the user (critical); a date is a slip.
         showMessage(toQString(error.message), error.field != InputField::BirthDate);
         if (error.field == InputField::Name)
-            txtName->setFocus();
+            txtName_->setFocus();
         else if (error.field == InputField::Sex)
-            cmdProceed->setFocus();
+            cmdProceed_->setFocus();
     }
     return request;
 }
@@ -97,23 +98,23 @@ void InputWindow::proceed()
 
 void InputWindow::showOpenedValues(const ReadingRequest &request)
 {
-    txtName->setText(QString::fromStdString(request.name));
-    optSex[request.sex == Sex::Male ? 0 : 1]->setChecked(true);
+    txtName_->setText(QString::fromStdString(request.name));
+    optSex_[request.sex == Sex::Male ? 0 : 1]->setChecked(true);
     // A value that is not an entry of its list leaves the list's choice as it is.
     const auto select = [](QComboBox *list, const QString &text) {
         if (const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); index >= 0)
             list->setCurrentIndex(index);
     };
-    select(cboMonth, toQString(monthName(request.born.month)));
-    select(cboDate, QString::number(request.born.day));
-    select(cboYear, QStringLiteral("%1").arg(request.countedYear, 4, 10, QLatin1Char('0')));
-    if (request.compassIndex >= 0 && request.compassIndex < cboCompass->count())
-        cboCompass->setCurrentIndex(request.compassIndex);
+    select(cboMonth_, toQString(monthName(request.born.month)));
+    select(cboDate_, QString::number(request.born.day));
+    select(cboYear_, QStringLiteral("%1").arg(request.countedYear, 4, 10, QLatin1Char('0')));
+    if (request.compassIndex >= 0 && request.compassIndex < cboCompass_->count())
+        cboCompass_->setCurrentIndex(request.compassIndex);
 }
 
 void InputWindow::bringOfferToFront(bool fullBrand)
 {
-    (fullBrand ? lblFullBrand : lblCobrand)->raise();
+    (fullBrand ? lblFullBrand_ : lblCobrand_)->raise();
 }
 
 void InputWindow::closeEvent(QCloseEvent *event)

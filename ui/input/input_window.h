@@ -37,19 +37,6 @@ public:
     // Brings one of the two offer labels to the front.
     void bringOfferToFront(bool fullBrand);
 
-    // Controls, named as in the layout.
-    QLineEdit *txtName = nullptr;
-    QComboBox *cboDate = nullptr;
-    QComboBox *cboMonth = nullptr;
-    QComboBox *cboYear = nullptr;
-    QComboBox *cboCompass = nullptr;
-    std::array<QRadioButton *, 2> optSex{};
-    QPushButton *cmdProceed = nullptr;
-    QPushButton *cmdOpen = nullptr;
-    LinkLabel *Label14 = nullptr;
-    LinkLabel *lblCobrand = nullptr;
-    LinkLabel *lblFullBrand = nullptr;
-
 Q_SIGNALS:
     void readingRequested(const eh::ReadingRequest &request);
     void openRequested();
@@ -67,6 +54,19 @@ private:
 
     Services &services_;
     QButtonGroup *sexGroup_ = nullptr;
+
+    // Controls; each keeps its layout name as its object name.
+    QLineEdit *txtName_ = nullptr;
+    QComboBox *cboDate_ = nullptr;
+    QComboBox *cboMonth_ = nullptr;
+    QComboBox *cboYear_ = nullptr;
+    QComboBox *cboCompass_ = nullptr;
+    std::array<QRadioButton *, 2> optSex_{};
+    QPushButton *cmdProceed_ = nullptr;
+    QPushButton *cmdOpen_ = nullptr;
+    LinkLabel *forumLink_ = nullptr;
+    LinkLabel *lblCobrand_ = nullptr;
+    LinkLabel *lblFullBrand_ = nullptr;
 };
 
 }  // namespace eh

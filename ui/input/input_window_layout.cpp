@@ -18,7 +18,7 @@ namespace eh {
 namespace {
 QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, QRect rect)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = plainLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(rect);
     label->setFont(verdana(8.25, true));
@@ -29,25 +29,26 @@ QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, QRe
 
 void InputWindow::buildLayout()
 {
+    setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(titleBarText());
     setFixedSize(twipsSize(7050, 5310));
     setFont(verdana());
 
-    Label14
+    forumLink_
         = new LinkLabel(QStringLiteral("Click here to visit our Feng Shui discussion forum and share your "
                                        "experiences with other readers"),
                         this);
-    place(Label14, QStringLiteral("Label14"), 1043, 0, 4965, 435);
-    Label14->setFont(verdana(8.25, true));
-    Label14->setAlignment(Qt::AlignCenter);
-    setBackground(Label14, Qt::white);
-    QFont underlined = Label14->font();
+    place(forumLink_, QStringLiteral("Label14"), 1043, 0, 4965, 435);
+    forumLink_->setFont(verdana(8.25, true));
+    forumLink_->setAlignment(Qt::AlignCenter);
+    setBackground(forumLink_, Qt::white);
+    QFont underlined = forumLink_->font();
     underlined.setUnderline(true);
-    Label14->setFont(underlined);
+    forumLink_->setFont(underlined);
 
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), this);
-    place(cmdOpen, QStringLiteral("cmdOpen"), 2070, 600, 4845, 375);
-    cmdOpen->setFont(verdana(9, true));
+    cmdOpen_ = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), this);
+    place(cmdOpen_, QStringLiteral("cmdOpen"), 2070, 600, 4845, 375);
+    cmdOpen_->setFont(verdana(9, true));
 
     boldLabel(
         this, QStringLiteral("lblLabel_5"),
@@ -65,27 +66,27 @@ void InputWindow::buildLayout()
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_0"), QStringLiteral("Name"),
               twipsRect(720, 450, 555, 195));
-    txtName = new QLineEdit(fraDetails);
-    place(txtName, QStringLiteral("txtName"), 1560, 390, 3105, 300);
+    txtName_ = new QLineEdit(fraDetails);
+    place(txtName_, QStringLiteral("txtName"), 1560, 390, 3105, 300);
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_1"), QStringLiteral("Birth Date"),
               twipsRect(300, 855, 975, 195));
-    cboDate = new QComboBox(fraDetails);
-    place(cboDate, QStringLiteral("cboDate"), 1530, 795, 645, 315);
-    cboMonth = new QComboBox(fraDetails);
-    place(cboMonth, QStringLiteral("cboMonth"), 2235, 795, 1305, 315);
-    cboYear = new QComboBox(fraDetails);
-    place(cboYear, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
+    cboDate_ = new QComboBox(fraDetails);
+    place(cboDate_, QStringLiteral("cboDate"), 1530, 795, 645, 315);
+    cboMonth_ = new QComboBox(fraDetails);
+    place(cboMonth_, QStringLiteral("cboMonth"), 2235, 795, 1305, 315);
+    cboYear_ = new QComboBox(fraDetails);
+    place(cboYear_, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_2"), QStringLiteral("Sex"),
               twipsRect(870, 1230, 360, 195));
-    optSex[0] = new QRadioButton(QStringLiteral("Male"), fraDetails);
-    place(optSex[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
-    optSex[1] = new QRadioButton(QStringLiteral("Female"), fraDetails);
-    place(optSex[1], QStringLiteral("optSex_1"), 2430, 1230, 915, 225);
+    optSex_[0] = new QRadioButton(QStringLiteral("Male"), fraDetails);
+    place(optSex_[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
+    optSex_[1] = new QRadioButton(QStringLiteral("Female"), fraDetails);
+    place(optSex_[1], QStringLiteral("optSex_1"), 2430, 1230, 915, 225);
     sexGroup_ = new QButtonGroup(this);
-    sexGroup_->addButton(optSex[0], 0);
-    sexGroup_->addButton(optSex[1], 1);
+    sexGroup_->addButton(optSex_[0], 0);
+    sexGroup_->addButton(optSex_[1], 1);
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_3"),
               QStringLiteral("Enter the Compass Range of the House"), twipsRect(180, 1560, 3780, 195));
@@ -93,15 +94,15 @@ void InputWindow::buildLayout()
         fraDetails, QStringLiteral("lblLabel_4"),
         QStringLiteral("(Take this reading standing with your back to the facing direction of the house)"),
         twipsRect(180, 1875, 4455, 435));
-    cboCompass = new QComboBox(fraDetails);
-    place(cboCompass, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
+    cboCompass_ = new QComboBox(fraDetails);
+    place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
 
-    cmdProceed = new QPushButton(QStringLiteral("&Get My Eight House Feng Shui Reading"), fraDetails);
-    place(cmdProceed, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
-    cmdProceed->setFont(verdana(8.25, true));
+    cmdProceed_ = new QPushButton(QStringLiteral("&Get My Eight House Feng Shui Reading"), fraDetails);
+    place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
+    cmdProceed_->setFont(verdana(8.25, true));
 
-    for (QWidget *plain : std::initializer_list<QWidget *>{txtName, cboDate, cboMonth, cboYear, cboCompass,
-                                                           optSex[0], optSex[1]})
+    for (QWidget *plain : std::initializer_list<QWidget *>{txtName_, cboDate_, cboMonth_, cboYear_,
+                                                           cboCompass_, optSex_[0], optSex_[1]})
         plain->setFont(verdana());
 
     auto *fraFullBrand = new QGroupBox(this);
@@ -118,17 +119,17 @@ void InputWindow::buildLayout()
         setBackground(label, palette().color(QPalette::Window));
         return label;
     };
-    lblCobrand = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
-    lblFullBrand = offer(QStringLiteral("lblFullBrand"), fullBrandOfferText());
+    lblCobrand_ = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
+    lblFullBrand_ = offer(QStringLiteral("lblFullBrand"), fullBrandOfferText());
 
     // Tab order of the form: name, the lists, the compass, then the button.
-    setTabOrder(txtName, cboDate);
-    setTabOrder(cboDate, cboMonth);
-    setTabOrder(cboMonth, cboYear);
-    setTabOrder(cboYear, cboCompass);
-    setTabOrder(cboCompass, cmdProceed);
-    setTabOrder(cmdProceed, optSex[0]);
-    setTabOrder(optSex[0], cmdOpen);
+    setTabOrder(txtName_, cboDate_);
+    setTabOrder(cboDate_, cboMonth_);
+    setTabOrder(cboMonth_, cboYear_);
+    setTabOrder(cboYear_, cboCompass_);
+    setTabOrder(cboCompass_, cmdProceed_);
+    setTabOrder(cmdProceed_, optSex_[0]);
+    setTabOrder(optSex_[0], cmdOpen_);
 }
 
 }  // namespace eh

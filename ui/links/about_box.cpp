@@ -1,8 +1,6 @@
 #include "about_box.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "web_links.h"
 #include "widgets.h"
@@ -15,16 +13,14 @@ AboutBox::AboutBox(WebLinks &links, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout(links.sites().mainHost);
 
-    connect(lblHomePage, &LinkLabel::clicked, this, [&links] { links.OpenForumHome(); });
-    connect(lblCoBrand, &LinkLabel::clicked, this, [&links] { links.OpenFullBrandPage(); });
+    connect(lblHomePage_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
+    connect(lblCoBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });
     // OK is both the default and the cancel button: Enter clicks it, and
     // Escape rejects the dialog, which closes it just the same.
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Centred on the screen rather than on the window that opened it.
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent ? parent->screen() : nullptr);
 }
 
 }  // namespace eh

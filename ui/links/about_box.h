@@ -18,17 +18,18 @@ class AboutBox : public QDialog {
 public:
     AboutBox(WebLinks &links, QWidget *parent);
 
-    SvgPicture *picIcon = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    LinkLabel *lblHomePage = nullptr;
-    LinkLabel *lblCoBrand = nullptr;
-    QFrame *Line2 = nullptr;
-    QPushButton *cmdOK = nullptr;
-
 private:
     void buildLayout(const QString &mainHost);
+
+    // Controls; each keeps its layout name as its object name.
+    SvgPicture *picIcon_ = nullptr;
+    QLabel *aboutLabel_ = nullptr;
+    QLabel *titleLabel_ = nullptr;
+    QLabel *offerLabel_ = nullptr;
+    LinkLabel *lblHomePage_ = nullptr;
+    LinkLabel *lblCoBrand_ = nullptr;
+    QFrame *line_ = nullptr;
+    QPushButton *cmdOk_ = nullptr;
 };
 
 }  // namespace eh

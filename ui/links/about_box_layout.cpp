@@ -15,7 +15,7 @@ namespace {
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
               int height)
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = plainLabel(text, parent);
     place(result, name, left, top, width, height);
     result->setWordWrap(true);
     result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,54 +36,55 @@ LinkLabel *link(QWidget *parent, const QString &name, const QString &text, int l
 
 void AboutBox::buildLayout(const QString &mainHost)
 {
+    setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(titleBarText());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(5640, 3660));
     setFont(verdana());
 
-    picIcon = new SvgPicture(this);
-    place(picIcon, QStringLiteral("picIcon"), 120, 150, 480, 480);
-    picIcon->setSource(QStringLiteral(":/icon/eighthouse.svg"));
+    picIcon_ = new SvgPicture(this);
+    place(picIcon_, QStringLiteral("picIcon"), 120, 150, 480, 480);
+    picIcon_->setSource(QStringLiteral(":/icon/eighthouse.svg"));
 
     // 3870 wide rather than 3360: Verdana's stand-in is wider and would cut off "v1.0".
-    Label2 = label(this, QStringLiteral("Label2"), titleBarText(), 780,
-                   390, 3870, 240);
-    Label2->setFont(verdana(9.75, true));
-    Label2->setWordWrap(false);
-    setBackground(Label2, QColor(255, 192, 192));
+    titleLabel_ = label(this, QStringLiteral("Label2"), titleBarText(), 780, 390, 3870, 240);
+    titleLabel_->setFont(verdana(9.75, true));
+    titleLabel_->setWordWrap(false);
+    setBackground(titleLabel_, QColor(255, 192, 192));
 
-    Label1 = label(this, QStringLiteral("Label1"),
-                   QStringLiteral("Eight House Feng Shui or Eight Mansions Feng Shui helps determine your "
-                                  "compatibility with your home. It analyzes your favorable and unfavorable "
-                                  "directions that are specific to your development and prosperity in life."),
-                   120, 720, 5385, 975);
-    setBackground(Label1, QColor(255, 255, 128));
+    aboutLabel_
+        = label(this, QStringLiteral("Label1"),
+                QStringLiteral("Eight House Feng Shui or Eight Mansions Feng Shui helps determine your "
+                               "compatibility with your home. It analyzes your favorable and unfavorable "
+                               "directions that are specific to your development and prosperity in life."),
+                120, 720, 5385, 975);
+    setBackground(aboutLabel_, QColor(255, 255, 128));
 
-    lblHomePage = link(this, QStringLiteral("lblHomePage"), QStringLiteral("Click here to visit ") + mainHost,
-                       1455, 1695, 4050, 195);
+    lblHomePage_ = link(this, QStringLiteral("lblHomePage"),
+                        QStringLiteral("Click here to visit ") + mainHost, 1455, 1695, 4050, 195);
 
     // 585 high rather than 555, so that the descenders of the third line show.
-    Label3
+    offerLabel_
         = label(this, QStringLiteral("Label3"),
                 QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
                                "online. Get this software fully branded for your website."),
                 120, 2160, 5385, 585);
-    Label3->setFont(verdana(8.25, true));
-    setTextColour(Label3, QColor(192, 64, 0));
+    offerLabel_->setFont(verdana(8.25, true));
+    setTextColour(offerLabel_, QColor(192, 64, 0));
 
-    lblCoBrand = link(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"), 3210,
-                      2715, 2295, 195);
+    lblCoBrand_ = link(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
+                       3210, 2715, 2295, 195);
 
     // The rule runs from -60 to 6090 twips, past both edges of the box.
-    Line2 = new QFrame(this);
-    place(Line2, QStringLiteral("Line2"), -60, 3135, 6150, 30);
-    Line2->setFrameShape(QFrame::HLine);
-    Line2->setFrameShadow(QFrame::Sunken);
+    line_ = new QFrame(this);
+    place(line_, QStringLiteral("Line2"), -60, 3135, 6150, 30);
+    line_->setFrameShape(QFrame::HLine);
+    line_->setFrameShadow(QFrame::Sunken);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    place(cmdOK, QStringLiteral("cmdOK"), 4245, 3240, 1260, 345);
-    cmdOK->setDefault(true);
+    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
+    place(cmdOk_, QStringLiteral("cmdOK"), 4245, 3240, 1260, 345);
+    cmdOk_->setDefault(true);
 }
 
 }  // namespace eh

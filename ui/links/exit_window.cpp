@@ -3,12 +3,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -22,8 +20,8 @@ namespace eh {
 
 namespace {
 
-// Focus that moves because the user switched windows or a message box came
-// up does not count as leaving or entering a box.
+// Focus that leaves because the user switched windows or a message box came
+// up does not count as leaving a box.
 bool movedBetweenControls(const QEvent *event)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
@@ -44,9 +42,9 @@ ExitWindow::ExitWindow(Services &services, WebLinks &links)
     services_.seedRandom();
     const double draw = std::floor(services_.random() * 4.0);
     appealIndex_ = std::clamp(static_cast<int>(draw), 0, 3);
-    Label2->setText(appeal(appealIndex_));
+    appealLabel_->setText(appeal(appealIndex_));
 
-    centreOnScreen();
+    centreOnScreen(this);
 }
 
 QString ExitWindow::appeal(int index)
@@ -66,19 +64,13 @@ QString ExitWindow::appeal(int index)
 
 void ExitWindow::connectControls()
 {
-    connect(cmdClose, &QPushButton::clicked, this, &ExitWindow::exitRequested);
-    connect(Check1, &QCheckBox::clicked, this, &ExitWindow::forumBoxClicked);
-    connect(lblGoToHome, &LinkLabel::clicked, this, [this] { links_.OpenSoftwareCatalogue(); });
-    connect(cmdSubmit, &QPushButton::clicked, this, &ExitWindow::submit);
+    connect(cmdClose_, &QPushButton::clicked, this, &ExitWindow::exitRequested);
+    connect(forumBox_, &QCheckBox::clicked, this, &ExitWindow::forumBoxClicked);
+    connect(lblGoToHome_, &LinkLabel::clicked, this, [this] { links_.openSoftwareCatalogue(); });
+    connect(cmdSubmit_, &QPushButton::clicked, this, &ExitWindow::submit);
     for (QWidget *box :
-         std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendEmail, txtFriendName, txtMessage})
+         std::initializer_list<QWidget *>{txtName_, txtEmail_, txtFriendEmail_, txtFriendName_, txtMessage_})
         box->installEventFilter(this);
-}
-
-void ExitWindow::centreOnScreen()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void ExitWindow::showTopmost()
@@ -94,7 +86,7 @@ void ExitWindow::showTopmost()
 QString ExitWindow::messageText() const
 {
     // The form sends line breaks as CR LF, the way a text box holds them.
-    QString text = txtMessage->toPlainText();
+    QString text = txtMessage_->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
 }
@@ -103,19 +95,19 @@ void ExitWindow::setMessageText(const QString &text)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtMessage->setPlainText(plain);
+    txtMessage_->setPlainText(plain);
 }
 
 QString ExitWindow::boxText(const QObject *box) const
 {
-    if (box == txtMessage)
+    if (box == txtMessage_)
         return messageText();
     return static_cast<const QLineEdit *>(box)->text();
 }
 
 void ExitWindow::setBoxText(QObject *box, const QString &text)
 {
-    if (box == txtMessage)
+    if (box == txtMessage_)
         setMessageText(text);
     else
         static_cast<QLineEdit *>(box)->setText(text);
@@ -123,22 +115,22 @@ void ExitWindow::setBoxText(QObject *box, const QString &text)
 
 QString ExitWindow::placeholderOf(const QObject *box) const
 {
-    if (box == txtName)
+    if (box == txtName_)
         return placeholder::name();
-    if (box == txtEmail)
+    if (box == txtEmail_)
         return placeholder::email();
-    if (box == txtMessage)
+    if (box == txtMessage_)
         return placeholder::message();
-    if (box == txtFriendName)
+    if (box == txtFriendName_)
         return placeholder::friendName();
-    if (box == txtFriendEmail)
+    if (box == txtFriendEmail_)
         return placeholder::friendEmail();
     return {};
 }
 
 bool ExitWindow::isAddressBox(const QObject *box) const
 {
-    return box == txtEmail || box == txtFriendEmail;
+    return box == txtEmail_ || box == txtFriendEmail_;
 }
 
 bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
@@ -149,20 +141,22 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (movedBetweenControls(event) && TrimSpaces(boxText(watched)) == placeholderText)
+        // Whatever brings the focus: a click into the inactive window gives
+        // it when the window becomes active, and what is typed next must
+        // not be added to the placeholder.
+        if (trimSpaces(boxText(watched)) == placeholderText)
             setBoxText(watched, {});
         break;
     case QEvent::FocusOut:
-        if (movedBetweenControls(event) && TrimSpaces(boxText(watched)).isEmpty())
+        if (movedBetweenControls(event) && trimSpaces(boxText(watched)).isEmpty())
             setBoxText(watched, placeholderText);
         break;
     case QEvent::KeyPress:
         // Only typed spaces are refused; pasted text goes in as it is.
         if (isAddressBox(watched) && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
             services_.showMessage(this,
-                                            {programTitle(),
-                                             QStringLiteral("Email Address Cannot Contain Space"),
-                                             MessageIcon::Critical, MessageButtons::Ok});
+                                  {programTitle(), QStringLiteral("Email Address Cannot Contain Space"),
+                                   MessageIcon::Critical, MessageButtons::Ok});
             static_cast<QWidget *>(watched)->setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -176,17 +170,18 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
 void ExitWindow::forumBoxClicked()
 {
     // The box is a link, not a setting: it never stays ticked.
-    if (!Check1->isChecked())
+    if (!forumBox_->isChecked())
         return;
-    Check1->setChecked(false);
-    links_.OpenForumHome();
+    forumBox_->setChecked(false);
+    links_.openForumHome();
 }
 
 void ExitWindow::submit()
 {
-    tellAFriend_.Submit(this,
-                        {TrimSpaces(txtName->text()), TrimSpaces(txtEmail->text()), TrimSpaces(messageText()),
-                         TrimSpaces(txtFriendName->text()), TrimSpaces(txtFriendEmail->text())});
+    tellAFriend_.submit(this,
+                        {trimSpaces(txtName_->text()), trimSpaces(txtEmail_->text()),
+                         trimSpaces(messageText()), trimSpaces(txtFriendName_->text()),
+                         trimSpaces(txtFriendEmail_->text())});
 }
 
 void ExitWindow::closeEvent(QCloseEvent *event)

@@ -37,22 +37,6 @@ public:
     // The four support appeals, one of which is shown.
     static QString appeal(int index);
 
-    QPushButton *cmdClose = nullptr;
-    QCheckBox *Check1 = nullptr;
-    SvgPicture *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLineEdit *txtName = nullptr;
-    QLineEdit *txtEmail = nullptr;
-    QLineEdit *txtFriendEmail = nullptr;
-    QLineEdit *txtFriendName = nullptr;
-    QPlainTextEdit *txtMessage = nullptr;
-    QPushButton *cmdSubmit = nullptr;
-    QGroupBox *Frame6 = nullptr;
-    QLabel *Label3 = nullptr;
-    LinkLabel *lblGoToHome = nullptr;
-
 Q_SIGNALS:
     // The user asked to leave the program (the Close button).
     void exitRequested();
@@ -66,7 +50,6 @@ protected:
 private:
     void buildLayout();
     void connectControls();
-    void centreOnScreen();
     // The text of one of the five form boxes, and its placeholder.
     QString boxText(const QObject *box) const;
     void setBoxText(QObject *box, const QString &text);
@@ -79,6 +62,23 @@ private:
     WebLinks &links_;
     TellAFriend tellAFriend_;
     int appealIndex_ = 0;
+
+    // Controls; each keeps its layout name as its object name.
+    QPushButton *cmdClose_ = nullptr;
+    QCheckBox *forumBox_ = nullptr;
+    SvgPicture *picture_ = nullptr;
+    QLabel *titleLabel_ = nullptr;
+    QLabel *appealLabel_ = nullptr;
+    QGroupBox *referralFrame_ = nullptr;
+    QLineEdit *txtName_ = nullptr;
+    QLineEdit *txtEmail_ = nullptr;
+    QLineEdit *txtFriendEmail_ = nullptr;
+    QLineEdit *txtFriendName_ = nullptr;
+    QPlainTextEdit *txtMessage_ = nullptr;
+    QPushButton *cmdSubmit_ = nullptr;
+    QGroupBox *programsFrame_ = nullptr;
+    QLabel *programsLabel_ = nullptr;
+    LinkLabel *lblGoToHome_ = nullptr;
 };
 
 }  // namespace eh

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "exit_window.h"
-#include "web_links.h"
 #include "svg_picture.h"
 #include "twips.h"
+#include "web_links.h"
 #include "widgets.h"
 
 namespace eh {
@@ -61,6 +61,7 @@ QFont titleFont()
 
 void ExitWindow::buildLayout()
 {
+    setObjectName(QStringLiteral("frmExit"));
     setWindowTitle(titleBarText());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -68,89 +69,91 @@ void ExitWindow::buildLayout()
     setFont(verdana());
     setBackground(this, Qt::white);
 
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
-    place(cmdClose, QStringLiteral("cmdClose"), 6000, 2760, 1245, 375);
+    cmdClose_ = new QPushButton(QStringLiteral("E&xit"), this);
+    place(cmdClose_, QStringLiteral("cmdClose"), 6000, 2760, 1245, 375);
 
-    Check1 = new QCheckBox(
-        QStringLiteral("Visit our discussion forum at ") + links_.sites().mainHost, this);
-    place(Check1, QStringLiteral("Check1"), 30, 2040, 7185, 555);
-    Check1->setFont(verdana(8.25, true));
-    Check1->setCursor(Qt::PointingHandCursor);
-    setTextColour(Check1, kDarkBlue);
+    forumBox_
+        = new QCheckBox(QStringLiteral("Visit our discussion forum at ") + links_.sites().mainHost, this);
+    place(forumBox_, QStringLiteral("Check1"), 30, 2040, 7185, 555);
+    forumBox_->setFont(verdana(8.25, true));
+    forumBox_->setCursor(Qt::PointingHandCursor);
+    setTextColour(forumBox_, kDarkBlue);
 
-    Picture1 = new SvgPicture(this);
-    place(Picture1, QStringLiteral("Picture1"), 360, 120, 480, 480);
-    Picture1->setSource(QStringLiteral(":/icon/eighthouse.svg"));
+    picture_ = new SvgPicture(this);
+    place(picture_, QStringLiteral("Picture1"), 360, 120, 480, 480);
+    picture_->setSource(QStringLiteral(":/icon/eighthouse.svg"));
 
-    Label1 = new QLabel(titleBarText(), this);
+    titleLabel_ = plainLabel(titleBarText(), this);
     // 5760 x 510 rather than 5070 x 435: without MS Sans Serif the title is
     // set in a wider face; it still ends well left of Frame6.
-    place(Label1, QStringLiteral("Label1"), 1080, 240, 5760, 510);
-    Label1->setFont(titleFont());
+    place(titleLabel_, QStringLiteral("Label1"), 1080, 240, 5760, 510);
+    titleLabel_->setFont(titleFont());
     // Whatever font stands in, the title must not be cut off: shrink it
     // until it fits its place.
-    for (QFont font = Label1->font();
-         font.pointSizeF() > 9 && QFontMetrics(font).horizontalAdvance(Label1->text()) > Label1->width();) {
+    for (QFont font = titleLabel_->font(); font.pointSizeF() > 9
+         && QFontMetrics(font).horizontalAdvance(titleLabel_->text()) > titleLabel_->width();) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
-        Label1->setFont(font);
+        titleLabel_->setFont(font);
     }
 
-    Label2 = new QLabel(this);
-    place(Label2, QStringLiteral("Label2"), 120, 840, 6975, 1095);
-    Label2->setFont(verdana(9.75, true));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    appealLabel_ = plainLabel(QString(), this);
+    place(appealLabel_, QStringLiteral("Label2"), 120, 840, 6975, 1095);
+    appealLabel_->setFont(verdana(9.75, true));
+    appealLabel_->setWordWrap(true);
+    appealLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Frame2 = navyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), verdana(9.75, true));
-    place(Frame2, QStringLiteral("Frame2"), 120, 3240, 7065, 1455);
-    txtName = textBox(Frame2, QStringLiteral("txtName"), placeholder::name());
-    place(txtName, QStringLiteral("txtName"), 85, 360, 3375, 285);
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
-    place(cmdSubmit, QStringLiteral("cmdSubmit"), 1920, 1080, 3375, 285);
-    cmdSubmit->setFont(verdana(8.25, true));
-    txtEmail = textBox(Frame2, QStringLiteral("txtEmail"), placeholder::email());
-    place(txtEmail, QStringLiteral("txtEmail"), 3600, 360, 3375, 285);
-    txtFriendEmail = textBox(Frame2, QStringLiteral("txtFriendEmail"), placeholder::friendEmail());
-    place(txtFriendEmail, QStringLiteral("txtFriendEmail"), 3600, 720, 3375, 285);
-    txtFriendName = textBox(Frame2, QStringLiteral("txtFriendName"), placeholder::friendName());
-    place(txtFriendName, QStringLiteral("txtFriendName"), 85, 720, 3375, 285);
+    referralFrame_
+        = navyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), verdana(9.75, true));
+    place(referralFrame_, QStringLiteral("Frame2"), 120, 3240, 7065, 1455);
+    txtName_ = textBox(referralFrame_, QStringLiteral("txtName"), placeholder::name());
+    place(txtName_, QStringLiteral("txtName"), 85, 360, 3375, 285);
+    cmdSubmit_ = new QPushButton(QStringLiteral("Refer A Friend &Now"), referralFrame_);
+    place(cmdSubmit_, QStringLiteral("cmdSubmit"), 1920, 1080, 3375, 285);
+    cmdSubmit_->setFont(verdana(8.25, true));
+    txtEmail_ = textBox(referralFrame_, QStringLiteral("txtEmail"), placeholder::email());
+    place(txtEmail_, QStringLiteral("txtEmail"), 3600, 360, 3375, 285);
+    txtFriendEmail_ = textBox(referralFrame_, QStringLiteral("txtFriendEmail"), placeholder::friendEmail());
+    place(txtFriendEmail_, QStringLiteral("txtFriendEmail"), 3600, 720, 3375, 285);
+    txtFriendName_ = textBox(referralFrame_, QStringLiteral("txtFriendName"), placeholder::friendName());
+    place(txtFriendName_, QStringLiteral("txtFriendName"), 85, 720, 3375, 285);
     // Below the frame's visible area: reached only with the Tab key.
-    txtMessage = new QPlainTextEdit(Frame2);
-    place(txtMessage, QStringLiteral("txtMessage"), 4800, 3600, 1815, 495);
-    txtMessage->setFont(verdana());
-    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMessage->setTabChangesFocus(true);
+    txtMessage_ = new QPlainTextEdit(referralFrame_);
+    place(txtMessage_, QStringLiteral("txtMessage"), 4800, 3600, 1815, 495);
+    txtMessage_->setFont(verdana());
+    txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage_->setTabChangesFocus(true);
     setMessageText(placeholder::message() + QStringLiteral("\r\n"));
 
-    Frame6 = navyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Get Our Other Free Programs"),
-                       verdana(8.25, true));
-    place(Frame6, QStringLiteral("Frame6"), 7320, 120, 3735, 4575);
-    Label3 = new QLabel(QStringLiteral("Zephyr makes a whole family of free programs for everyday life: "
-                                       "Feng Shui readings, astrology and numerology charts, calendars and "
-                                       "handy desktop tools.\n\nEach one is small, easy to use and free to "
-                                       "download. Find the one that helps you next in our software "
-                                       "catalogue."),
-                        Frame6);
-    place(Label3, QStringLiteral("Label3"), 120, 360, 3495, 3855);
-    Label3->setFont(verdana(9));
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblGoToHome = new LinkLabel(QStringLiteral("Browse our software catalogue"), Frame6);
-    place(lblGoToHome, QStringLiteral("lblGoToHome"), 75, 4250, 3585, 210);
+    programsFrame_ = navyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Get Our Other Free Programs"),
+                               verdana(8.25, true));
+    place(programsFrame_, QStringLiteral("Frame6"), 7320, 120, 3735, 4575);
+    programsLabel_
+        = plainLabel(QStringLiteral("Zephyr makes a whole family of free programs for everyday life: "
+                                    "Feng Shui readings, astrology and numerology charts, calendars and "
+                                    "handy desktop tools.\n\nEach one is small, easy to use and free to "
+                                    "download. Find the one that helps you next in our software "
+                                    "catalogue."),
+                     programsFrame_);
+    place(programsLabel_, QStringLiteral("Label3"), 120, 360, 3495, 3855);
+    programsLabel_->setFont(verdana(9));
+    programsLabel_->setWordWrap(true);
+    programsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblGoToHome_ = new LinkLabel(QStringLiteral("Browse our software catalogue"), programsFrame_);
+    place(lblGoToHome_, QStringLiteral("lblGoToHome"), 75, 4250, 3585, 210);
     QFont linkFont = verdana(8.25, true);
     linkFont.setUnderline(true);
-    lblGoToHome->setFont(linkFont);
-    lblGoToHome->setWordWrap(false);
-    lblGoToHome->setAlignment(Qt::AlignCenter);
-    setTextColour(lblGoToHome, kYellow);
+    lblGoToHome_->setFont(linkFont);
+    lblGoToHome_->setWordWrap(false);
+    lblGoToHome_->setAlignment(Qt::AlignCenter);
+    setTextColour(lblGoToHome_, kYellow);
 
-    setTabOrder(cmdClose, Check1);
-    setTabOrder(Check1, txtName);
-    setTabOrder(txtName, cmdSubmit);
-    setTabOrder(cmdSubmit, txtEmail);
-    setTabOrder(txtEmail, txtFriendEmail);
-    setTabOrder(txtFriendEmail, txtFriendName);
-    setTabOrder(txtFriendName, txtMessage);
+    setTabOrder(cmdClose_, forumBox_);
+    setTabOrder(forumBox_, txtName_);
+    setTabOrder(txtName_, cmdSubmit_);
+    setTabOrder(cmdSubmit_, txtEmail_);
+    setTabOrder(txtEmail_, txtFriendEmail_);
+    setTabOrder(txtFriendEmail_, txtFriendName_);
+    setTabOrder(txtFriendName_, txtMessage_);
 }
 
 }  // namespace eh

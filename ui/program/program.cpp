@@ -30,9 +30,9 @@ Program::~Program()
 
 void Program::start()
 {
-    if (!services_.claimSingleInstance()) {
+    if (const Status claim = services_.claimSingleInstance(); !claim) {
         services_.showMessage(nullptr,
-                              {programTitle(), QStringLiteral("Application is already running"),
+                              {programTitle(), QString::fromStdString(claim.error().message),
                                MessageIcon::Information, MessageButtons::Ok});
         endProgram();
         return;

@@ -14,7 +14,6 @@ namespace eh {
 
 namespace {
 
-
 QByteArray bytes(const std::string &data)
 {
     return QByteArray(data.data(), static_cast<qsizetype>(data.size()));
@@ -25,14 +24,26 @@ QByteArray bytes(const std::string &data)
 void Program::saveReading()
 {
     QWidget *parent = resultWindow_.get();
-    const StoredName stored = NameAsStored(reading_.request.name);
+    const auto notSaved = [&](const QString &reason) {
+        services_.showMessage(parent,
+                              {programTitle(), QStringLiteral("The reading was not saved.\n") + reason,
+                               MessageIcon::Critical, MessageButtons::Ok});
+    };
+    // A file that open would refuse is not written; no need to ask anything first.
+    const Result<std::string> file = serializeForSaving(reading_.request);
+    if (!file) {
+        notSaved(QString::fromStdString(file.error().message));
+        return;
+    }
+    const StoredName stored = nameAsStored(reading_.request.name);
     if (stored.lossy) {
         const QString question
             = QStringLiteral(
                   "Some letters of the name cannot be kept in a reading file. The name will be saved as:"
                   "\n\n%1\n\nSave the reading anyway?")
                   .arg(QString::fromStdString(stored.name));
-        if (services_.showMessage(parent, {programTitle(), question, MessageIcon::Information, MessageButtons::YesNo})
+        if (services_.showMessage(parent,
+                                  {programTitle(), question, MessageIcon::Information, MessageButtons::YesNo})
             != MessageAnswer::Yes)
             return;
     }
@@ -44,13 +55,9 @@ void Program::saveReading()
     if (!path)
         return;
 
-    // The writer leaves out the same letters that NameAsStored does.
-    if (const std::optional<QString> failure
-        = writeFileAtomically(*path, bytes(SerializeReading(reading_.request)))) {
-        services_.showMessage(parent,
-                              {programTitle(), QStringLiteral("The reading was not saved.\n") + *failure,
-                               MessageIcon::Critical, MessageButtons::Ok});
-    }
+    // The writer leaves out the same letters that nameAsStored does.
+    if (const Status saved = writeFileAtomically(*path, bytes(*file)); !saved)
+        notSaved(QString::fromStdString(saved.error().message));
 }
 
 void Program::openReading()
@@ -63,10 +70,11 @@ void Program::openReading()
     if (!path)
         return;
 
-    const Result<ReadingRequest> opened = OpenReadingFile(QFile::encodeName(*path).toStdString());
+    const Result<ReadingRequest> opened = openReadingFile(QFile::encodeName(*path).toStdString());
     if (!opened) {
-        services_.showMessage(parent, {programTitle(), QString::fromStdString(opened.error().message),
-                                       MessageIcon::Critical, MessageButtons::Ok});
+        services_.showMessage(parent,
+                              {programTitle(), QString::fromStdString(opened.error().message),
+                               MessageIcon::Critical, MessageButtons::Ok});
         return;
     }
 

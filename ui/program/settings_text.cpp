@@ -6,12 +6,12 @@ namespace eh {
 
 QString scrambled(const QString &text)
 {
-    return QString::fromStdString(Cp1252ToUtf8(ScrambleText(Utf8ToCp1252(text.toStdString()))));
+    return QString::fromStdString(cp1252ToUtf8(scrambleText(utf8ToCp1252(text.toStdString()))));
 }
 
 QString unscrambled(const QString &text)
 {
-    return QString::fromStdString(Cp1252ToUtf8(UnscrambleText(Utf8ToCp1252(text.toStdString()))));
+    return QString::fromStdString(cp1252ToUtf8(unscrambleText(utf8ToCp1252(text.toStdString()))));
 }
 
 }  // namespace eh

@@ -48,7 +48,7 @@ void runUpdateReminder(Services &services, WebLinks &links)
          MessageIcon::Information, MessageButtons::YesNo});
     store(services, std::llabs(daysAhead) - 1, today);
     if (answer == MessageAnswer::Yes)
-        links.OpenUpdatePage();
+        links.openUpdatePage();
 }
 
 }  // namespace eh

@@ -51,6 +51,9 @@ ResultWindow::ResultWindow(WebLinks &links)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectCommands(links);
     render();
+    // The fixed size comes from the layout: settle it before centring.
+    layout()->activate();
+    centreOnScreen(this);
 }
 
 void ResultWindow::showReading(const Reading &reading)
@@ -61,36 +64,36 @@ void ResultWindow::showReading(const Reading &reading)
 
 void ResultWindow::render()
 {
-    showLabel(lblName, page_.lblName);
-    showLabel(lblFengShuiKuaNo, page_.lblFengShuiKuaNo);
-    showLabel(lblFengShuiTrigram, page_.lblFengShuiTrigram);
-    showLabel(lblFengShuiColour, page_.lblFengShuiColour);
-    showLabel(lblFengShuiElement, page_.lblFengShuiElement);
-    showLabel(lblFengShuiGroup, page_.lblFengShuiGroup);
-    showLabel(lblElementDesc, page_.lblElementDesc);
-    for (std::size_t i = 0; i < lblDirection.size(); ++i)
-        i < 9 ? showCell(lblDirection[i], page_.lblDirection[i])
-              : showLabel(lblDirection[i], page_.lblDirection[i]);
-    for (std::size_t i = 0; i < lblResult_House.size(); ++i)
-        showLabel(lblResult_House[i], page_.lblResult_House[i]);
-    for (std::size_t i = 0; i < lblDirection_House.size(); ++i)
-        showCell(lblDirection_House[i], page_.lblDirection_House[i]);
-    for (std::size_t i = 0; i < lblDirection_Facing_Sitting.size(); ++i)
-        showLabel(lblDirection_Facing_Sitting[i], page_.lblDirection_Facing_Sitting[i]);
+    showLabel(lblName_, page_.lblName);
+    showLabel(lblFengShuiKuaNo_, page_.lblFengShuiKuaNo);
+    showLabel(lblFengShuiTrigram_, page_.lblFengShuiTrigram);
+    showLabel(lblFengShuiColour_, page_.lblFengShuiColour);
+    showLabel(lblFengShuiElement_, page_.lblFengShuiElement);
+    showLabel(lblFengShuiGroup_, page_.lblFengShuiGroup);
+    showLabel(lblElementDesc_, page_.lblElementDesc);
+    for (std::size_t i = 0; i < lblDirection_.size(); ++i)
+        i < 9 ? showCell(lblDirection_[i], page_.lblDirection[i])
+              : showLabel(lblDirection_[i], page_.lblDirection[i]);
+    for (std::size_t i = 0; i < lblResultHouse_.size(); ++i)
+        showLabel(lblResultHouse_[i], page_.lblResultHouse[i]);
+    for (std::size_t i = 0; i < lblDirectionHouse_.size(); ++i)
+        showCell(lblDirectionHouse_[i], page_.lblDirectionHouse[i]);
+    for (std::size_t i = 0; i < lblDirectionFacingSitting_.size(); ++i)
+        showLabel(lblDirectionFacingSitting_[i], page_.lblDirectionFacingSitting[i]);
 
-    showPicture(imgTrigram, page_.imgTrigram);
-    showPicture(imgColour, page_.imgColour);
-    showPicture(imgElement, page_.imgElement);
-    showPicture(imgTrigram2, page_.imgTrigram2);
-    showPicture(imgTrigram_House, page_.imgTrigram_House);
+    showPicture(imgTrigram_, page_.imgTrigram);
+    showPicture(imgColour_, page_.imgColour);
+    showPicture(imgElement_, page_.imgElement);
+    showPicture(imgTrigram2_, page_.imgTrigram2);
+    showPicture(imgTrigramHouse_, page_.imgTrigramHouse);
 
-    TS->setCurrentIndex(page_.selectedTab);
+    tabs_->setCurrentIndex(page_.selectedTab);
     bringPageToFront(page_.selectedTab);
 }
 
 void ResultWindow::bringPageToFront(int index)
 {
-    fraResult[static_cast<std::size_t>(index)]->raise();
+    fraResult_[static_cast<std::size_t>(index)]->raise();
 }
 
 int ResultWindow::frontPage() const
@@ -98,8 +101,8 @@ int ResultWindow::frontPage() const
     // The page frame painted last is the one in front.
     const QObjectList &siblings = centralWidget()->children();
     for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
-        for (std::size_t i = 0; i < fraResult.size(); ++i) {
-            if (*it == fraResult[i])
+        for (std::size_t i = 0; i < fraResult_.size(); ++i) {
+            if (*it == fraResult_[i])
                 return static_cast<int>(i);
         }
     }
@@ -109,35 +112,35 @@ int ResultWindow::frontPage() const
 void ResultWindow::connectCommands(WebLinks &links)
 {
     // Every click on a tab, the selected one included, brings its page to the front.
-    connect(TS, &QTabBar::tabBarClicked, this, [this](int index) {
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index < 0)
             return;
         page_.selectedTab = index;
         bringPageToFront(index);
     });
-    connect(TS, &QTabBar::currentChanged, this, [this](int index) {
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         if (index < 0)
             return;
         page_.selectedTab = index;
         bringPageToFront(index);
     });
 
-    connect(cmdPrint, &QPushButton::clicked, this, &ResultWindow::saveRequested);
-    connect(cmdBack, &QPushButton::clicked, this, &ResultWindow::backRequested);
-    connect(cmdExit, &QPushButton::clicked, this, &ResultWindow::exitRequested);
+    connect(cmdPrint_, &QPushButton::clicked, this, &ResultWindow::saveRequested);
+    connect(cmdBack_, &QPushButton::clicked, this, &ResultWindow::backRequested);
+    connect(cmdExit_, &QPushButton::clicked, this, &ResultWindow::exitRequested);
     // Menu items that share a button's action run that button's handler.
-    connect(mnuPrint, &QAction::triggered, cmdPrint, &QPushButton::click);
-    connect(mnuBack, &QAction::triggered, cmdBack, &QPushButton::click);
-    connect(mnuExit, &QAction::triggered, cmdExit, &QPushButton::click);
+    connect(mnuPrint_, &QAction::triggered, cmdPrint_, &QPushButton::click);
+    connect(mnuBack_, &QAction::triggered, cmdBack_, &QPushButton::click);
+    connect(mnuExit_, &QAction::triggered, cmdExit_, &QPushButton::click);
 
-    connect(mnuOnline, &QAction::triggered, this, [&links] { links.OpenOnlineHelp(); });
-    connect(mnuVisit, &QAction::triggered, this, [&links] { links.OpenForumHome(); });
-    connect(mnuUpdate, &QAction::triggered, this, [&links] { links.OpenUpdatePage(); });
-    connect(mnuDonate, &QAction::triggered, this, [&links] { links.OpenDonatePage(); });
-    connect(mnuAbout, &QAction::triggered, this, &ResultWindow::aboutRequested);
-    connect(Label14, &LinkLabel::clicked, this, [&links] { links.OpenForumHome(); });
-    connect(lblCobrand, &LinkLabel::clicked, this, [&links] { links.OpenCoBrandPage(); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [&links] { links.OpenFullBrandPage(); });
+    connect(mnuOnline_, &QAction::triggered, this, [&links] { links.openOnlineHelp(); });
+    connect(mnuVisit_, &QAction::triggered, this, [&links] { links.openForumHome(); });
+    connect(mnuUpdate_, &QAction::triggered, this, [&links] { links.openUpdatePage(); });
+    connect(mnuDonate_, &QAction::triggered, this, [&links] { links.openDonatePage(); });
+    connect(mnuAbout_, &QAction::triggered, this, &ResultWindow::aboutRequested);
+    connect(forumLink_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
+    connect(lblCobrand_, &LinkLabel::clicked, this, [&links] { links.openCoBrandPage(); });
+    connect(lblFullBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

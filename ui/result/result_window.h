@@ -33,45 +33,6 @@ public:
     // The page frame now in front.
     int frontPage() const;
 
-    // Controls, named as in the layout.
-    QTabBar *TS = nullptr;
-    std::array<QFrame *, 4> fraResult{};
-    LinkLabel *Label14 = nullptr;
-    LinkLabel *lblCobrand = nullptr;
-    LinkLabel *lblFullBrand = nullptr;
-    QPushButton *cmdPrint = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QPushButton *cmdExit = nullptr;
-
-    QLabel *lblName = nullptr;
-    QLabel *lblFengShuiKuaNo = nullptr;
-    QLabel *lblFengShuiTrigram = nullptr;
-    QLabel *lblFengShuiColour = nullptr;
-    QLabel *lblFengShuiElement = nullptr;
-    QLabel *lblFengShuiGroup = nullptr;
-    QLabel *lblElementDesc = nullptr;
-    SvgPicture *imgTrigram = nullptr;
-    SvgPicture *imgColour = nullptr;
-    SvgPicture *imgElement = nullptr;
-    SvgPicture *imgTrigram2 = nullptr;
-    SvgPicture *imgTrigram_House = nullptr;
-    std::array<QLabel *, 17> lblDirection{};
-    std::array<QLabel *, 14> lblResult_House{};
-    std::array<QLabel *, 12> lblLabels{};
-    std::array<QLabel *, 9> lblDirection_House{};
-    std::array<QLabel *, 8> lblDirection_Facing_Sitting{};
-
-    QMenu *mnuFile = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuPrint = nullptr;
-    QAction *mnuBack = nullptr;
-    QAction *mnuExit = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuDonate = nullptr;
-
 Q_SIGNALS:
     void saveRequested();
     void backRequested();
@@ -95,6 +56,43 @@ private:
     void bringPageToFront(int index);
 
     ResultPage page_;
+
+    // Controls; each keeps its layout name as its object name.
+    QTabBar *tabs_ = nullptr;
+    std::array<QFrame *, 4> fraResult_{};
+    LinkLabel *forumLink_ = nullptr;
+    LinkLabel *lblCobrand_ = nullptr;
+    LinkLabel *lblFullBrand_ = nullptr;
+    QPushButton *cmdPrint_ = nullptr;
+    QPushButton *cmdBack_ = nullptr;
+    QPushButton *cmdExit_ = nullptr;
+    QLabel *lblName_ = nullptr;
+    QLabel *lblFengShuiKuaNo_ = nullptr;
+    QLabel *lblFengShuiTrigram_ = nullptr;
+    QLabel *lblFengShuiColour_ = nullptr;
+    QLabel *lblFengShuiElement_ = nullptr;
+    QLabel *lblFengShuiGroup_ = nullptr;
+    QLabel *lblElementDesc_ = nullptr;
+    SvgPicture *imgTrigram_ = nullptr;
+    SvgPicture *imgColour_ = nullptr;
+    SvgPicture *imgElement_ = nullptr;
+    SvgPicture *imgTrigram2_ = nullptr;
+    SvgPicture *imgTrigramHouse_ = nullptr;
+    std::array<QLabel *, 17> lblDirection_{};
+    std::array<QLabel *, 14> lblResultHouse_{};
+    std::array<QLabel *, 12> lblLabels_{};
+    std::array<QLabel *, 9> lblDirectionHouse_{};
+    std::array<QLabel *, 8> lblDirectionFacingSitting_{};
+    QMenu *mnuFile_ = nullptr;
+    QMenu *mnuHelp_ = nullptr;
+    QAction *mnuPrint_ = nullptr;
+    QAction *mnuBack_ = nullptr;
+    QAction *mnuExit_ = nullptr;
+    QAction *mnuOnline_ = nullptr;
+    QAction *mnuVisit_ = nullptr;
+    QAction *mnuUpdate_ = nullptr;
+    QAction *mnuAbout_ = nullptr;
+    QAction *mnuDonate_ = nullptr;
 };
 
 }  // namespace eh

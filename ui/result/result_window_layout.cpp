@@ -33,7 +33,7 @@ struct Style {
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect rect, const Style &style = {})
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = plainLabel(text, parent);
     result->setObjectName(name);
     result->setGeometry(rect);
     result->setFont(verdana(style.points, style.bold));
@@ -113,6 +113,7 @@ constexpr std::array<std::pair<int, int>, 9> kGridCells{
 
 void ResultWindow::buildLayout()
 {
+    setObjectName(QStringLiteral("frmFengShuiEightHouseResult"));
     setWindowTitle(titleBarText());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -120,36 +121,37 @@ void ResultWindow::buildLayout()
     client->setFont(verdana());
     setCentralWidget(client);
 
-    Label14 = new LinkLabel(QStringLiteral("Visit our Feng Shui discussion forum: share your reading and ask "
-                                           "questions"),
-                            client);
-    place(Label14, QStringLiteral("Label14"), 60, 0, 9330, 195);
-    Label14->setAlignment(Qt::AlignCenter);
-    Label14->setWordWrap(false);
+    forumLink_
+        = new LinkLabel(QStringLiteral("Visit our Feng Shui discussion forum: share your reading and ask "
+                                       "questions"),
+                        client);
+    place(forumLink_, QStringLiteral("Label14"), 60, 0, 9330, 195);
+    forumLink_->setAlignment(Qt::AlignCenter);
+    forumLink_->setWordWrap(false);
 
-    TS = new QTabBar(client);
-    place(TS, QStringLiteral("TS"), 0, 300, 9450, 300);
-    TS->setFont(verdana(8.25, true));
-    TS->setExpanding(false);
-    TS->setDrawBase(false);
-    TS->setUsesScrollButtons(false);
+    tabs_ = new QTabBar(client);
+    place(tabs_, QStringLiteral("TS"), 0, 300, 9450, 300);
+    tabs_->setFont(verdana(8.25, true));
+    tabs_->setExpanding(false);
+    tabs_->setDrawBase(false);
+    tabs_->setUsesScrollButtons(false);
     // The four captions must fit the window's width side by side.
-    TS->setStyleSheet(QStringLiteral(
+    tabs_->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 5px; margin-right: 1px; border: 1px solid #9a9a9a; border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dcdcdc; }"
         "QTabBar::tab:selected { background: palette(window); }"));
     for (const char *caption : ResultPage::kTabTitles)
-        TS->addTab(QLatin1StringView(caption));
+        tabs_->addTab(QLatin1StringView(caption));
 
     for (int i = 0; i < 4; ++i) {
-        fraResult[i] = new QFrame(client);
-        place(fraResult[i], indexed("fraResult", i), 0, 600, 9450, 5350);
-        fraResult[i]->setAutoFillBackground(true);
+        fraResult_[i] = new QFrame(client);
+        place(fraResult_[i], indexed("fraResult", i), 0, 600, 9450, 5350);
+        fraResult_[i]->setAutoFillBackground(true);
     }
-    buildPersonalTrigramPage(fraResult[0]);
-    buildPersonalDirectionsPage(fraResult[1]);
-    buildCompatibilityPage(fraResult[2]);
-    buildDirectionMapPage(fraResult[3]);
+    buildPersonalTrigramPage(fraResult_[0]);
+    buildPersonalDirectionsPage(fraResult_[1]);
+    buildCompatibilityPage(fraResult_[2]);
+    buildDirectionMapPage(fraResult_[3]);
 
     auto *fraFullBrand = new QGroupBox(client);
     place(fraFullBrand, QStringLiteral("fraFullBrand"), 0, 5955, 7065, 855);
@@ -160,18 +162,18 @@ void ResultWindow::buildLayout()
         setBackground(link, Qt::white);
         return link;
     };
-    lblCobrand = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
-    lblFullBrand = offer(QStringLiteral("lblFullBrand"), fullBrandOfferText());
+    lblCobrand_ = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
+    lblFullBrand_ = offer(QStringLiteral("lblFullBrand"), fullBrandOfferText());
 
-    cmdPrint = new QPushButton(QStringLiteral("&Save"), client);
-    place(cmdPrint, QStringLiteral("cmdPrint"), 7125, 5955, 2200, 400);
-    cmdPrint->setFont(verdana(8.25, true));
-    cmdBack = new QPushButton(QStringLiteral("&Back"), client);
-    place(cmdBack, QStringLiteral("cmdBack"), 7125, 6420, 1050, 345);
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), client);
-    place(cmdExit, QStringLiteral("cmdExit"), 8275, 6420, 1050, 345);
-    setTabOrder(cmdBack, cmdExit);
-    setTabOrder(cmdExit, cmdPrint);
+    cmdPrint_ = new QPushButton(QStringLiteral("&Save"), client);
+    place(cmdPrint_, QStringLiteral("cmdPrint"), 7125, 5955, 2200, 400);
+    cmdPrint_->setFont(verdana(8.25, true));
+    cmdBack_ = new QPushButton(QStringLiteral("&Back"), client);
+    place(cmdBack_, QStringLiteral("cmdBack"), 7125, 6420, 1050, 345);
+    cmdExit_ = new QPushButton(QStringLiteral("E&xit"), client);
+    place(cmdExit_, QStringLiteral("cmdExit"), 8275, 6420, 1050, 345);
+    setTabOrder(cmdBack_, cmdExit_);
+    setTabOrder(cmdExit_, cmdPrint_);
 
     buildMenus();
 }
@@ -187,35 +189,35 @@ void ResultWindow::buildPersonalTrigramPage(QFrame *page)
 
     QGroupBox *frame3 = frame(page, QStringLiteral("Frame3"), QStringLiteral("Your Kua Number is: "),
                               twipsRect(60, 750, 3495, 1400), 9.75);
-    lblFengShuiKuaNo = label(frame3, QStringLiteral("lblFengShuiKuaNo"), QString(),
-                             twipsRect(1550, 450, 405, 675), {.points = 27.75, .bold = true});
+    lblFengShuiKuaNo_ = label(frame3, QStringLiteral("lblFengShuiKuaNo"), QString(),
+                              twipsRect(1550, 450, 405, 675), {.points = 27.75, .bold = true});
 
     QGroupBox *frame6 = frame(page, QStringLiteral("Frame6"), QStringLiteral("Your Color Is:"),
                               twipsRect(3707, 750, 2775, 1400));
-    lblFengShuiColour
+    lblFengShuiColour_
         = label(frame6, QStringLiteral("lblFengShuiColour"), QString(), twipsRect(240, 600, 1125, 270),
                 {.points = 11.25, .bold = true, .colour = kMaroon});
-    imgColour = picture(frame6, QStringLiteral("imgColour"), twipsRect(1560, 240, 1005, 1005));
+    imgColour_ = picture(frame6, QStringLiteral("imgColour"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame7 = frame(page, QStringLiteral("Frame7"), QStringLiteral("Your Trigram is: "),
                               twipsRect(6635, 750, 2775, 1400));
-    lblFengShuiTrigram
+    lblFengShuiTrigram_
         = label(frame7, QStringLiteral("lblFengShuiTrigram"), QString(), twipsRect(240, 600, 1125, 270),
                 {.points = 11.25, .bold = true, .colour = kMaroon});
-    imgTrigram = picture(frame7, QStringLiteral("imgTrigram"), twipsRect(1560, 240, 1005, 1005));
+    imgTrigram_ = picture(frame7, QStringLiteral("imgTrigram"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame4 = frame(page, QStringLiteral("Frame4"), QStringLiteral("Your Element is: "),
                               twipsRect(60, 2160, 9350, 3135));
-    imgElement = picture(frame4, QStringLiteral("imgElement"), twipsRect(120, 240, 1005, 1005));
-    lblFengShuiElement
+    imgElement_ = picture(frame4, QStringLiteral("imgElement"), twipsRect(120, 240, 1005, 1005));
+    lblFengShuiElement_
         = label(frame4, QStringLiteral("lblFengShuiElement"), QString(), twipsRect(1200, 240, 1695, 375),
                 {.points = 12, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kBlue});
-    lblElementDesc
+    lblElementDesc_
         = label(frame4, QStringLiteral("lblElementDesc"), QString(), twipsRect(120, 1320, 8895, 1755),
                 {.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
     // The salutation sits in the free space of the element frame, where it
     // can be seen; the frame would otherwise cover it.
-    lblName
+    lblName_
         = label(frame4, QStringLiteral("lblName"), QString(), twipsRect(3000, 300, 3600, 300),
                 {.points = 9.75, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kMaroon});
 
@@ -223,7 +225,7 @@ void ResultWindow::buildPersonalTrigramPage(QFrame *page)
     place(frame2, QStringLiteral("Frame2"), 6720, 120, 2295, 1095);
     label(frame2, QStringLiteral("Label15"), QStringLiteral("Your are a"), twipsRect(690, 120, 900, 195),
           {.colour = kBlue});
-    lblFengShuiGroup
+    lblFengShuiGroup_
         = label(frame2, QStringLiteral("lblFengShuiGroup"), QString(), twipsRect(240, 360, 1800, 270),
                 {.points = 11.25, .bold = true, .colour = kMaroon});
     label(frame2, QStringLiteral("Label33"), QStringLiteral("Group Person"), twipsRect(555, 720, 1170, 195),
@@ -247,7 +249,7 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
         const int top = 1200 + 360 * k;
         label(page, QLatin1StringView(kCaptionNames[k]), text(aspectCaption(kAspects[k])),
               twipsRect(120, top, 4860, 255), {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
-        lblDirection[9 + k]
+        lblDirection_[9 + k]
             = label(page, indexed("lblDirection", 9 + k), QString(), twipsRect(5040, top, 1800, 255),
                     {.align = Qt::AlignLeft | Qt::AlignVCenter});
     }
@@ -257,7 +259,7 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
-        lblDirection[i]
+        lblDirection_[i]
             = cell(map, indexed("lblDirection", i), QString(), 120 + 480 * column, 240 + 495 * row);
     }
     legend(map, "Picture1_legend",
@@ -270,15 +272,15 @@ void ResultWindow::buildCompatibilityPage(QFrame *page)
     const Style trigramStyle{.points = 11.25, .bold = true};
     QGroupBox *frame5 = frame(page, QStringLiteral("Frame5"), QStringLiteral("Your House Trigram is:"),
                               twipsRect(240, 240, 2775, 1400));
-    lblResult_House[0] = label(frame5, indexed("lblResult_House", 0), QString(),
+    lblResultHouse_[0] = label(frame5, indexed("lblResult_House", 0), QString(),
                                twipsRect(225, 607, 1125, 270), trigramStyle);
-    imgTrigram_House = picture(frame5, QStringLiteral("imgTrigram_House"), twipsRect(1560, 240, 1005, 1005));
+    imgTrigramHouse_ = picture(frame5, QStringLiteral("imgTrigram_House"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame1 = frame(page, QStringLiteral("Frame1"), QStringLiteral("Your Trigram is: "),
                               twipsRect(3360, 240, 2775, 1400));
-    lblResult_House[13] = label(frame1, indexed("lblResult_House", 13), QString(),
+    lblResultHouse_[13] = label(frame1, indexed("lblResult_House", 13), QString(),
                                 twipsRect(225, 607, 1155, 270), trigramStyle);
-    imgTrigram2 = picture(frame1, QStringLiteral("imgTrigram2"), twipsRect(1560, 240, 1005, 1005));
+    imgTrigram2_ = picture(frame1, QStringLiteral("imgTrigram2"), twipsRect(1560, 240, 1005, 1005));
 
     QGroupBox *frame8 = frame(page, QStringLiteral("Frame8"), QStringLiteral("Compatibility"),
                               twipsRect(240, 1800, 8775, 1815));
@@ -286,10 +288,10 @@ void ResultWindow::buildCompatibilityPage(QFrame *page)
                                                     "Sitting Direction", "House Trigram Compatibility"};
     for (int row = 0; row < 4; ++row) {
         const int top = 360 + 360 * row;
-        lblLabels[row] = label(frame8, indexed("lblLabels", row), QLatin1StringView(kCaptions[row]),
-                               twipsRect(120, top, 3120, 255),
-                               {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
-        lblResult_House[1 + row] = label(
+        lblLabels_[row] = label(frame8, indexed("lblLabels", row), QLatin1StringView(kCaptions[row]),
+                                twipsRect(120, top, 3120, 255),
+                                {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        lblResultHouse_[1 + row] = label(
             frame8, indexed("lblResult_House", 1 + row), QString(), twipsRect(3360, top, 5280, 255),
             {.points = row == 3 ? 9.0 : 8.25, .bold = row == 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
     }
@@ -298,10 +300,10 @@ void ResultWindow::buildCompatibilityPage(QFrame *page)
 void ResultWindow::buildDirectionMapPage(QFrame *page)
 {
     for (int k = 0; k < 8; ++k) {
-        lblLabels[4 + k] = label(page, indexed("lblLabels", 4 + k), text(aspectCaption(kAspects[k])),
-                                 twipsRect(120, 360 + 600 * k, 5040, 255),
-                                 {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
-        lblResult_House[5 + k]
+        lblLabels_[4 + k] = label(page, indexed("lblLabels", 4 + k), text(aspectCaption(kAspects[k])),
+                                  twipsRect(120, 360 + 600 * k, 5040, 255),
+                                  {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        lblResultHouse_[5 + k]
             = label(page, indexed("lblResult_House", 5 + k), QString(),
                     twipsRect(120, 600 + 600 * k, 1800, 255), {.align = Qt::AlignLeft | Qt::AlignVCenter});
     }
@@ -311,7 +313,7 @@ void ResultWindow::buildDirectionMapPage(QFrame *page)
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
-        lblDirection_House[i]
+        lblDirectionHouse_[i]
             = cell(map, indexed("lblDirection_House", i), QString(), 1320 + 480 * column, 720 + 495 * row);
     }
     // Markers around the grid, each on the side its design-time caption names.
@@ -324,9 +326,9 @@ void ResultWindow::buildDirectionMapPage(QFrame *page)
                                                            {2835, 1215},
                                                            {2835, 1710}}};
     for (int i = 0; i < 8; ++i) {
-        lblDirection_Facing_Sitting[i] = label(map, indexed("lblDirection_Facing_Sitting", i), QString(),
-                                               twipsRect(kMarkers[i].first, kMarkers[i].second, 780, 435),
-                                               {.colour = Qt::white, .wrap = true});
+        lblDirectionFacingSitting_[i] = label(map, indexed("lblDirection_Facing_Sitting", i), QString(),
+                                              twipsRect(kMarkers[i].first, kMarkers[i].second, 780, 435),
+                                              {.colour = Qt::white, .wrap = true});
     }
     legend(map, "Picture2_legend",
            {QPoint(120, 2760), QPoint(120, 3360), QPoint(1920, 2760), QPoint(1920, 3360)},
@@ -336,30 +338,30 @@ void ResultWindow::buildDirectionMapPage(QFrame *page)
 void ResultWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile_ = bar->addMenu(QStringLiteral("&File"));
+    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
     const auto item = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1StringView(name));
         return action;
     };
-    mnuPrint = item(mnuFile, "mnuPrint", QStringLiteral("&Save"));
-    mnuBack = item(mnuFile, "mnuBack", QStringLiteral("&Back"));
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    mnuPrint_ = item(mnuFile_, "mnuPrint", QStringLiteral("&Save"));
+    mnuBack_ = item(mnuFile_, "mnuBack", QStringLiteral("&Back"));
+    mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
+    mnuExit_ = item(mnuFile_, "mnuExit", QStringLiteral("E&xit"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = item(mnuHelp, "mnuOnline", QStringLiteral("&Online Help"));
-    mnuVisit = item(mnuHelp, "mnuVisit", QStringLiteral("&Visit Us Online"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
-    mnuUpdate = item(mnuHelp, "mnuUpdate", QStringLiteral("Check for Software &Update"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
-    mnuAbout = item(mnuHelp, "mnuAbout", QStringLiteral("&About Software"));
+    mnuHelp_ = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline_ = item(mnuHelp_, "mnuOnline", QStringLiteral("&Online Help"));
+    mnuVisit_ = item(mnuHelp_, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    mnuHelp_->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
+    mnuUpdate_ = item(mnuHelp_, "mnuUpdate", QStringLiteral("Check for Software &Update"));
+    mnuHelp_->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
+    mnuAbout_ = item(mnuHelp_, "mnuAbout", QStringLiteral("&About Software"));
 
     // A top-level entry that acts by itself, without a drop-down.
-    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
-    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+    mnuDonate_ = bar->addAction(QStringLiteral("&Donate"));
+    mnuDonate_->setObjectName(QStringLiteral("mnuDonate"));
 }
 
 }  // namespace eh

@@ -22,19 +22,24 @@ private Q_SLOTS:
         InputWindow &window = h.input();
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowTitle(), QStringLiteral("Zephyr Eight House Feng Shui v1.0"));
-        QCOMPARE(window.cboDate->count(), 31);
-        QCOMPARE(window.cboMonth->count(), 12);
-        QCOMPARE(window.cboYear->count(), 151);
-        QCOMPARE(window.cboYear->itemText(150), QStringLiteral("2050"));
-        QCOMPARE(window.cboCompass->count(), 8);
-        QCOMPARE(window.cboCompass->itemText(4), QStringLiteral("337.5 - 22.5"));
-        QCOMPARE(window.cboDate->currentText(), QStringLiteral("1"));
-        QCOMPARE(window.cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(window.cboYear->currentText(), QStringLiteral("1900"));
-        QCOMPARE(window.cboCompass->currentText(), QStringLiteral("157.5 - 202.5"));
-        QVERIFY(window.optSex[0]->isChecked());
-        QVERIFY(window.txtName->text().isEmpty());
-        QVERIFY(!window.cboDate->isEditable());
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboDate"))->count(), 31);
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboMonth"))->count(), 12);
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboYear"))->count(), 151);
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboYear"))->itemText(150),
+                 QStringLiteral("2050"));
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboCompass"))->count(), 8);
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboCompass"))->itemText(4),
+                 QStringLiteral("337.5 - 22.5"));
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboDate"))->currentText(), QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboMonth"))->currentText(),
+                 QStringLiteral("January"));
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboYear"))->currentText(),
+                 QStringLiteral("1900"));
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboCompass"))->currentText(),
+                 QStringLiteral("157.5 - 202.5"));
+        QVERIFY(control<QRadioButton>(window, QStringLiteral("optSex_0"))->isChecked());
+        QVERIFY(control<QLineEdit>(window, QStringLiteral("txtName"))->text().isEmpty());
+        QVERIFY(!control<QComboBox>(window, QStringLiteral("cboDate"))->isEditable());
     }
 
     void invalidInput_showsItsMessage_data()
@@ -96,10 +101,10 @@ private Q_SLOTS:
             // The two options form one group; only the program can clear both.
             auto *group = window.findChild<QButtonGroup *>();
             group->setExclusive(false);
-            window.optSex[0]->setChecked(false);
+            control<QRadioButton>(window, QStringLiteral("optSex_0"))->setChecked(false);
             group->setExclusive(true);
         }
-        window.txtName->clearFocus();
+        control<QLineEdit>(window, QStringLiteral("txtName"))->clearFocus();
         h.proceed();
         h.settle();
 
@@ -114,8 +119,8 @@ private Q_SLOTS:
         // Nothing else happens: no reading, the inputs stay as they were.
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.program->inputWindow() != nullptr);
-        QCOMPARE(window.txtName->text(), name);
-        QCOMPARE(window.cboDate->currentIndex(), day - 1);
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtName"))->text(), name);
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("cboDate"))->currentIndex(), day - 1);
     }
 
     void validDates_areAccepted_data()
@@ -159,11 +164,11 @@ private Q_SLOTS:
         QVERIFY(h.program->inputWindow() == nullptr);
         ResultWindow &result = h.result();
         QVERIFY(result.isVisible());
-        QCOMPARE(result.TS->currentIndex(), 0);
+        QCOMPARE(control<QTabBar>(result, QStringLiteral("TS"))->currentIndex(), 0);
         QCOMPARE(result.frontPage(), 0);
-        QCOMPARE(result.lblFengShuiKuaNo->text(), QStringLiteral("2"));
-        QCOMPARE(result.lblName->text(), QStringLiteral("Ms. Ann"));
-        QVERIFY(result.lblName->isVisible());
+        QCOMPARE(control<QLabel>(result, QStringLiteral("lblFengShuiKuaNo"))->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(result, QStringLiteral("lblName"))->text(), QStringLiteral("Ms. Ann"));
+        QVERIFY(control<QLabel>(result, QStringLiteral("lblName"))->isVisible());
         // Leaving for a reading is not leaving the program.
         QVERIFY(h.program->exitWindow() == nullptr);
         QVERIFY(!h.program->hasEnded());
@@ -188,7 +193,7 @@ private Q_SLOTS:
         h.start();
         h.requestReading(name, 15, QStringLiteral("March"), 1970, male, 0);
         QVERIFY(h.services.messages.isEmpty());
-        QCOMPARE(h.result().lblName->text(), salutation);
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), salutation);
     }
 };
 

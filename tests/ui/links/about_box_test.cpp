@@ -7,19 +7,20 @@
 #include <optional>
 
 #include "about_box.h"
-#include "link_test_support.h"
+#include "harness.h"
 #include "widgets.h"
 
 using eh::AboutBox;
+using eh::test::control;
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
 
-    std::optional<eh::test::ProgramHarness> h;
+    std::optional<eh::test::Harness> h;
     std::optional<QWidget> owner;
     QPointer<AboutBox> box;
 
-    eh::test::FakeServices &services() { return *h->services; }
+    eh::test::FakeServices &services() { return h->services; }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -45,10 +46,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QUrl>("page");
         QTest::newRow("home page: forum")
-            << QStringLiteral("lblHomePage") << QUrl(QStringLiteral("http://www.main.test/"));
+            << QStringLiteral("lblHomePage") << QUrl(QStringLiteral("http://main.test.example/"));
         QTest::newRow("co-brand: full-brand page")
             << QStringLiteral("lblCoBrand")
-            << QUrl(QStringLiteral("http://help.main.test/fully-branded.html"));
+            << QUrl(QStringLiteral("http://help.test.example/fully-branded.html"));
     }
     void links_openTheirPageOncePerClick()
     {
@@ -64,9 +65,12 @@ private Q_SLOTS:
         QVERIFY(box->isVisible());
     }
 
+    void box_isCentredOnTheScreen() { QCOMPARE(eh::test::offCentre(*box), QString()); }
+
     void homePageLink_namesTheMainSite()
     {
-        QCOMPARE(box->lblHomePage->text(), QStringLiteral("Click here to visit www.main.test"));
+        QCOMPARE(control<eh::LinkLabel>(*box, QStringLiteral("lblHomePage"))->text(),
+                 QStringLiteral("Click here to visit main.test.example"));
     }
 
     void closingKeys_closeTheBox_data()
@@ -79,7 +83,7 @@ private Q_SLOTS:
     void closingKeys_closeTheBox()
     {
         QFETCH(int, key);
-        QCOMPARE(QApplication::focusWidget(), box->cmdOK);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*box, QStringLiteral("cmdOK")));
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
         QVERIFY(!box->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -89,7 +93,7 @@ private Q_SLOTS:
 
     void okButton_closesTheBox()
     {
-        QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*box, QStringLiteral("cmdOK")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
     }

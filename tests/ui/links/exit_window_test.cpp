@@ -21,13 +21,14 @@
 #include <optional>
 
 #include "exit_window.h"
+#include "harness.h"
 #include "input_window.h"
-#include "link_test_support.h"
 #include "widgets.h"
 
 using eh::ExitWindow;
 using eh::MessageButtons;
 using eh::MessageIcon;
+using eh::test::control;
 using eh::test::FakeServices;
 
 namespace {
@@ -48,9 +49,9 @@ QPoint indicatorOf(const QCheckBox *box)
 class ExitWindowTest : public QObject {
     Q_OBJECT
 
-    std::optional<eh::test::ProgramHarness> h;
+    std::optional<eh::test::Harness> h;
 
-    FakeServices &services() { return *h->services; }
+    FakeServices &services() { return h->services; }
     eh::Program &program() { return *h->program; }
     ExitWindow &window() { return *program().exitWindow(); }
 
@@ -70,13 +71,16 @@ class ExitWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
 
+    // One of the form's one-line boxes.
+    QLineEdit *lineBox(const char *name) { return control<QLineEdit>(window(), QLatin1StringView(name)); }
+
     void pressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
     // Tabs from the Exit button until the box has the focus, as the user
     // must for the message box that lies outside the frame's visible area.
     void tabInto(QWidget *box)
     {
-        window().cmdClose->setFocus(Qt::TabFocusReason);
+        control<QPushButton>(window(), QStringLiteral("cmdClose"))->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 8 && QApplication::focusWidget() != box; ++i)
             pressTab();
         QCOMPARE(QApplication::focusWidget(), box);
@@ -105,9 +109,12 @@ class ExitWindowTest : public QObject {
         }
     }
 
-    void submit() { QTest::mouseClick(window().cmdSubmit, Qt::LeftButton); }
+    void submit()
+    {
+        QTest::mouseClick(control<QPushButton>(window(), QStringLiteral("cmdSubmit")), Qt::LeftButton);
+    }
 
-    QUrl forumUrl() const { return QUrl(QStringLiteral("http://www.main.test/")); }
+    QUrl forumUrl() const { return QUrl(QStringLiteral("http://main.test.example/")); }
 
     void verifyOneCriticalMessage(const QString &text)
     {
@@ -144,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(services().seedCount, 1);
         QVERIFY(services().randomValues.isEmpty());
         QCOMPARE(window().appealIndex(), appeal);
-        QCOMPARE(window().Label2->text(), ExitWindow::appeal(appeal));
+        QCOMPARE(control<QLabel>(window(), QStringLiteral("Label2"))->text(), ExitWindow::appeal(appeal));
     }
 
     void appeals_areFourDifferentForumInvitations()
@@ -192,9 +199,16 @@ private Q_SLOTS:
         showExitWindow();
         activate();
         ExitWindow &w = window();
-        const QList<QWidget *> order{w.cmdClose,       w.Check1,        w.txtName,    w.cmdSubmit, w.txtEmail,
-                                     w.txtFriendEmail, w.txtFriendName, w.txtMessage, w.cmdClose};
-        w.cmdClose->setFocus(Qt::TabFocusReason);
+        const QList<QWidget *> order{control<QPushButton>(w, QStringLiteral("cmdClose")),
+                                     control<QCheckBox>(w, QStringLiteral("Check1")),
+                                     control<QLineEdit>(w, QStringLiteral("txtName")),
+                                     control<QPushButton>(w, QStringLiteral("cmdSubmit")),
+                                     control<QLineEdit>(w, QStringLiteral("txtEmail")),
+                                     control<QLineEdit>(w, QStringLiteral("txtFriendEmail")),
+                                     control<QLineEdit>(w, QStringLiteral("txtFriendName")),
+                                     control<QPlainTextEdit>(w, QStringLiteral("txtMessage")),
+                                     control<QPushButton>(w, QStringLiteral("cmdClose"))};
+        control<QPushButton>(w, QStringLiteral("cmdClose"))->setFocus(Qt::TabFocusReason);
         for (qsizetype i = 1; i < order.size(); ++i) {
             pressTab();
             QCOMPARE(QApplication::focusWidget(), order.at(i));
@@ -204,7 +218,10 @@ private Q_SLOTS:
     void messageBox_liesOutsideTheFrameButStartsWithItsText()
     {
         showExitWindow();
-        QVERIFY(!window().Frame2->rect().intersects(window().txtMessage->geometry()));
+        QVERIFY(
+            !control<QGroupBox>(window(), QStringLiteral("Frame2"))
+                 ->rect()
+                 .intersects(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage"))->geometry()));
         QCOMPARE(window().messageText(), QStringLiteral("Your Message\r\n"));
     }
 
@@ -267,22 +284,51 @@ private Q_SLOTS:
         QCOMPARE(current(), afterFocusOut);
     }
 
+    void firstClick_intoTheInactiveWindow_clearsThePlaceholder_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("your name") << QStringLiteral("txtName");
+        QTest::newRow("your email") << QStringLiteral("txtEmail");
+        QTest::newRow("friend's email") << QStringLiteral("txtFriendEmail");
+        QTest::newRow("friend's name") << QStringLiteral("txtFriendName");
+    }
+    void firstClick_intoTheInactiveWindow_clearsThePlaceholder()
+    {
+        QFETCH(QString, box);
+        showExitWindow();
+        QVERIFY(!window().isActiveWindow());
+        auto *line = window().findChild<QLineEdit *>(box);
+        QVERIFY(line);
+        QVERIFY(!line->text().isEmpty());
+
+        // The click goes to the box; the window manager then activates the
+        // window, and the box gets the focus for that reason.
+        QTest::mouseClick(line, Qt::LeftButton);
+        activate();
+        QCOMPARE(QApplication::focusWidget(), line);
+        QTest::keyClicks(line, QStringLiteral("me"));
+        QCOMPARE(line->text(), QStringLiteral("me"));
+    }
+
     void messageClearedAndLeft_showsPlaceholderWithoutLineBreak_andSubmitAsksForMessage()
     {
         showExitWindow();
         activate();
-        typeInto(window().txtName, QStringLiteral("Ann"));
-        typeInto(window().txtEmail, QStringLiteral("ann@mail.test"));
-        typeInto(window().txtFriendEmail, QStringLiteral("bob@mail.test"));
-        typeInto(window().txtFriendName, QStringLiteral("Bob"));
+        typeInto(lineBox("txtName"), QStringLiteral("Ann"));
+        typeInto(lineBox("txtEmail"), QStringLiteral("ann@mail.test"));
+        typeInto(lineBox("txtFriendEmail"), QStringLiteral("bob@mail.test"));
+        typeInto(lineBox("txtFriendName"), QStringLiteral("Bob"));
 
         pressTab();
-        QCOMPARE(QApplication::focusWidget(), window().txtMessage);
+        QCOMPARE(QApplication::focusWidget(),
+                 control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")));
         QCOMPARE(window().messageText(), QStringLiteral("Your Message\r\n"));
-        QTest::keyClick(window().txtMessage, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window().txtMessage, Qt::Key_Delete);
+        QTest::keyClick(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")), Qt::Key_A,
+                        Qt::ControlModifier);
+        QTest::keyClick(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")), Qt::Key_Delete);
         pressTab();
-        QCOMPARE(window().txtMessage->toPlainText(), QStringLiteral("Your Message"));
+        QCOMPARE(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage"))->toPlainText(),
+                 QStringLiteral("Your Message"));
         QCOMPARE(window().messageText(), QStringLiteral("Your Message"));
 
         submit();
@@ -327,9 +373,9 @@ private Q_SLOTS:
         showExitWindow();
         activate();
         QGuiApplication::clipboard()->setText(QStringLiteral("ann lee@mail.test"));
-        QTest::mouseClick(window().txtEmail, Qt::LeftButton);
-        QTest::keyClick(window().txtEmail, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(window().txtEmail->text(), QStringLiteral("ann lee@mail.test"));
+        QTest::mouseClick(lineBox("txtEmail"), Qt::LeftButton);
+        QTest::keyClick(lineBox("txtEmail"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lineBox("txtEmail")->text(), QStringLiteral("ann lee@mail.test"));
         QVERIFY(services().messages.isEmpty());
     }
 
@@ -344,8 +390,8 @@ private Q_SLOTS:
         QFETCH(bool, withKeyboard);
         showExitWindow();
         activate();
-        QCheckBox *box = window().Check1;
-        QVERIFY(box->text().contains(QStringLiteral("www.main.test")));
+        QCheckBox *box = control<QCheckBox>(window(), QStringLiteral("Check1"));
+        QVERIFY(box->text().contains(QStringLiteral("main.test.example")));
 
         for (int click = 1; click <= 2; ++click) {
             if (withKeyboard) {
@@ -362,10 +408,10 @@ private Q_SLOTS:
     void catalogueLink_opensCatalogueOncePerClick()
     {
         showExitWindow();
-        const QUrl catalogue(QStringLiteral("http://www.main.test/our-catalogue.html"));
-        QTest::mouseClick(window().lblGoToHome, Qt::LeftButton);
+        const QUrl catalogue(QStringLiteral("http://main.test.example/catalogue.html"));
+        QTest::mouseClick(control<eh::LinkLabel>(window(), QStringLiteral("lblGoToHome")), Qt::LeftButton);
         QCOMPARE(services().openedUrls, QList<QUrl>{catalogue});
-        QTest::mouseClick(window().lblGoToHome, Qt::LeftButton);
+        QTest::mouseClick(control<eh::LinkLabel>(window(), QStringLiteral("lblGoToHome")), Qt::LeftButton);
         QCOMPARE(services().openedUrls, QList<QUrl>(2, catalogue));
     }
 
@@ -407,10 +453,11 @@ private Q_SLOTS:
         showExitWindow();
         activate();
         ExitWindow &w = window();
-        const QList<std::pair<QLineEdit *, QString>> typed{{w.txtName, name},
-                                                           {w.txtEmail, email},
-                                                           {w.txtFriendEmail, friendEmail},
-                                                           {w.txtFriendName, friendName}};
+        const QList<std::pair<QLineEdit *, QString>> typed{
+            {control<QLineEdit>(w, QStringLiteral("txtName")), name},
+            {control<QLineEdit>(w, QStringLiteral("txtEmail")), email},
+            {control<QLineEdit>(w, QStringLiteral("txtFriendEmail")), friendEmail},
+            {control<QLineEdit>(w, QStringLiteral("txtFriendName")), friendName}};
         for (const auto &[box, text] : typed)
             if (!text.isNull())
                 typeInto(box, text);
@@ -432,14 +479,14 @@ private Q_SLOTS:
     {
         showExitWindow();
         activate();
-        typeInto(window().txtName, QStringLiteral("Ann Lee "));
-        typeInto(window().txtEmail, QStringLiteral("Ann@Mail.test"));
-        typeInto(window().txtFriendEmail, QStringLiteral("ann@mail.test"));
-        typeInto(window().txtFriendName, QStringLiteral("Bob"));
+        typeInto(lineBox("txtName"), QStringLiteral("Ann Lee "));
+        typeInto(lineBox("txtEmail"), QStringLiteral("Ann@Mail.test"));
+        typeInto(lineBox("txtFriendEmail"), QStringLiteral("ann@mail.test"));
+        typeInto(lineBox("txtFriendName"), QStringLiteral("Bob"));
 
-        const QByteArray expected("http://www.main.test/zephyr-refer-a-friend.php?taf1=Ann%20Lee"
+        const QByteArray expected("http://main.test.example/zephyr-refer-a-friend.php?taf1=Ann%20Lee"
                                   "&taf2=Ann%40Mail.test&taf3=Your%20Message%0D%0A&taf4=Bob"
-                                  "&taf5=ann%40mail.test&taf6=http://prog.main.test/");
+                                  "&taf5=ann%40mail.test&taf6=http://program.test.example/");
         submit();
         QVERIFY(services().messages.isEmpty());
         QCOMPARE(services().openedUrls.size(), 1);
@@ -447,7 +494,7 @@ private Q_SLOTS:
 
         // The form stays as it was, so the same referral can go again.
         QVERIFY(window().isVisible());
-        QCOMPARE(window().txtName->text(), QStringLiteral("Ann Lee "));
+        QCOMPARE(lineBox("txtName")->text(), QStringLiteral("Ann Lee "));
         submit();
         QCOMPARE(services().openedUrls.size(), 2);
         QCOMPARE(services().openedUrls.last().toEncoded(), expected);
@@ -457,16 +504,20 @@ private Q_SLOTS:
     {
         showExitWindow();
         activate();
-        typeInto(window().txtName, QStringLiteral("Tom & Jerry=Friends"));
-        typeInto(window().txtEmail, QStringLiteral("tom@mail.test"));
-        typeInto(window().txtFriendEmail, QStringLiteral("zoe+news@mail.test"));
-        typeInto(window().txtFriendName, QStringLiteral("Zo\u00eb #1"));
+        typeInto(lineBox("txtName"), QStringLiteral("Tom & Jerry=Friends"));
+        typeInto(lineBox("txtEmail"), QStringLiteral("tom@mail.test"));
+        typeInto(lineBox("txtFriendEmail"), QStringLiteral("zoe+news@mail.test"));
+        typeInto(lineBox("txtFriendName"), QStringLiteral("Zo\u00eb #1"));
         pressTab();
-        QCOMPARE(QApplication::focusWidget(), window().txtMessage);
-        QTest::keyClick(window().txtMessage, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(window().txtMessage, QStringLiteral("Try this?"));
-        QTest::keyClick(window().txtMessage, Qt::Key_Return);
-        QTest::keyClicks(window().txtMessage, QStringLiteral("50% off"));
+        QCOMPARE(QApplication::focusWidget(),
+                 control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")));
+        QTest::keyClick(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")), Qt::Key_A,
+                        Qt::ControlModifier);
+        QTest::keyClicks(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")),
+                         QStringLiteral("Try this?"));
+        QTest::keyClick(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")), Qt::Key_Return);
+        QTest::keyClicks(control<QPlainTextEdit>(window(), QStringLiteral("txtMessage")),
+                         QStringLiteral("50% off"));
 
         submit();
         QVERIFY(services().messages.isEmpty());
@@ -481,7 +532,7 @@ private Q_SLOTS:
         QCOMPARE(value("taf3"), QStringLiteral("Try this?\r\n50% off"));
         QCOMPARE(value("taf4"), QStringLiteral("Zo\u00eb #1"));
         QCOMPARE(value("taf5"), QStringLiteral("zoe+news@mail.test"));
-        QCOMPARE(value("taf6"), QStringLiteral("http://prog.main.test/"));
+        QCOMPARE(value("taf6"), QStringLiteral("http://program.test.example/"));
     }
 
     void closingExitWindow_endsProgramOnce_data()
@@ -509,7 +560,7 @@ private Q_SLOTS:
             QVERIFY(exitWindow->windowHandle());
             exitWindow->windowHandle()->close();
         } else {
-            QTest::mouseClick(exitWindow->cmdClose, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*exitWindow, QStringLiteral("cmdClose")), Qt::LeftButton);
         }
 
         QCOMPARE(ended.count(), 1);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include "about_box.h"
 #include "exit_window.h"
@@ -130,6 +131,19 @@ private Q_SLOTS:
     {
         const QString name
             = QStringLiteral("eighthouse-lock-test-%1").arg(QCoreApplication::applicationPid());
+        // A runtime folder of the test's own, so that no lock is left behind.
+        QTemporaryDir run;
+        QVERIFY(QFile::setPermissions(
+            run.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run.path()));
+        const auto restore = qScopeGuard([&] {
+            if (hadRuntime)
+                qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        });
         {
             QtServices first(name);
             QVERIFY(first.claimSingleInstance());
@@ -142,7 +156,9 @@ private Q_SLOTS:
         gone.start(QStringLiteral("true"));
         QVERIFY(gone.waitForFinished());
         const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
-        QFile stale(QtServices::lockFilePath(name));
+        const Result<QString> lockPath = instanceLockPath(name);
+        QVERIFY(lockPath);
+        QFile stale(*lockPath);
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
                     + QSysInfo::machineHostName().toUtf8() + '\n');
@@ -175,9 +191,10 @@ private Q_SLOTS:
         h.start();
         QCOMPARE(h.program->coBrandRandomNumber(), number);
         InputWindow &window = h.input();
-        QWidget *frame = window.lblCobrand->parentWidget();
-        QWidget *seen = frame->childAt(window.lblCobrand->geometry().center());
-        QCOMPARE(seen, fullBrandInFront ? static_cast<QWidget *>(window.lblFullBrand) : window.lblCobrand);
+        auto *coBrand = control<LinkLabel>(window, QStringLiteral("lblCobrand"));
+        auto *fullBrand = control<LinkLabel>(window, QStringLiteral("lblFullBrand"));
+        QWidget *seen = coBrand->parentWidget()->childAt(coBrand->geometry().center());
+        QCOMPARE(seen, fullBrandInFront ? fullBrand : coBrand);
     }
 
     void wholeRoad_readingBackReadingExit_endsOnce()
@@ -186,21 +203,25 @@ private Q_SLOTS:
         QSignalSpy ended(h.program.get(), &Program::ended);
         h.start();
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
-        QTest::mouseClick(h.result().TS, Qt::LeftButton, {}, h.result().TS->tabRect(3).center());
+        QTest::mouseClick(control<QTabBar>(h.result(), QStringLiteral("TS")), Qt::LeftButton, {},
+                          control<QTabBar>(h.result(), QStringLiteral("TS"))->tabRect(3).center());
 
-        QTest::mouseClick(h.result().cmdBack, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.input().isVisible());
-        QVERIFY(h.input().txtName->text().isEmpty());  // a fresh window with its defaults
-        QCOMPARE(h.input().cboYear->currentText(), QStringLiteral("1900"));
+        QVERIFY(control<QLineEdit>(h.input(), QStringLiteral("txtName"))
+                    ->text()
+                    .isEmpty());  // a fresh window with its defaults
+        QCOMPARE(control<QComboBox>(h.input(), QStringLiteral("cboYear"))->currentText(),
+                 QStringLiteral("1900"));
         QVERIFY(h.program->exitWindow() == nullptr || !h.program->exitWindow()->isVisible());
 
         h.requestReading(QStringLiteral("Bo"), 4, QStringLiteral("April"), 1976, true, 2);
         QCOMPARE(h.result().frontPage(), 0);  // a new window opens on the first tab
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Mr. Bo"));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Mr. Bo"));
 
-        QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.program->inputWindow() == nullptr);
@@ -238,9 +259,10 @@ private Q_SLOTS:
             if (how == QStringLiteral("result close"))
                 h.result().close();
             else if (how == QStringLiteral("exit button"))
-                QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")),
+                                  Qt::LeftButton);
             else
-                h.result().mnuExit->trigger();
+                control<QAction>(h.result(), QStringLiteral("mnuExit"))->trigger();
         }
         h.settle();
         QVERIFY(h.program->inputWindow() == nullptr);
@@ -259,7 +281,7 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
-        h.result().mnuBack->trigger();
+        control<QAction>(h.result(), QStringLiteral("mnuBack"))->trigger();
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.input().isVisible());
@@ -275,13 +297,48 @@ private Q_SLOTS:
         h.start();
         QCOMPARE(clippedTexts(h.input()), QStringList());
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
-        h.result().mnuAbout->trigger();
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
         h.settle();
         QCOMPARE(clippedTexts(*h.program->aboutBox()), QStringList());
         h.program->aboutBox()->close();
-        QTest::mouseClick(h.result().cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
         h.settle();
         QCOMPARE(clippedTexts(*h.program->exitWindow()), QStringList());
+    }
+
+    // Names and file names are shown as they are: no label reads markup.
+    void windows_showEveryLabelAsPlainText()
+    {
+        Harness h;
+        h.start();
+        QCOMPARE(labelsReadingMarkup(h.input()), QStringList());
+        h.requestReading(QStringLiteral("<u>ab</u>"), 3, QStringLiteral("March"), 1975, false, 1);
+        QCOMPARE(labelsReadingMarkup(h.result()), QStringList());
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
+        h.settle();
+        QCOMPARE(labelsReadingMarkup(*h.program->aboutBox()), QStringList());
+        h.program->aboutBox()->close();
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        h.settle();
+        QCOMPARE(labelsReadingMarkup(*h.program->exitWindow()), QStringList());
+    }
+
+    // Every window opens in the middle of the screen, the result window too.
+    void windows_openCentredOnTheScreen()
+    {
+        Harness h;
+        h.start();
+        QCOMPARE(offCentre(h.input()), QString());
+        h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(offCentre(h.result()), QString());
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
+        h.settle();
+        QCOMPARE(offCentre(*h.program->aboutBox()), QString());
+        h.program->aboutBox()->close();
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        h.settle();
+        QCOMPARE(offCentre(*h.program->exitWindow()), QString());
     }
 
     void endProgram_unloadsEveryWindowOnce()

@@ -7,6 +7,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
 #include "exit_window.h"
 #include "harness.h"
 #include "reading_file.h"
@@ -31,7 +42,7 @@ void writeFile(const QString &path, const QByteArray &contents)
 
 QByteArray fileBytes(const ReadingRequest &request)
 {
-    const std::string bytes = SerializeReading(request);
+    const std::string bytes = serializeReading(request);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -46,16 +57,92 @@ struct FileLines {
     QString compassIndex = QStringLiteral("2");
 };
 
-QByteArray fileBytes(const FileLines &lines)
+QByteArray fileBytes(const FileLines &lines, const char *lineEnd = "\r\n")
 {
     QByteArray bytes;
-    for (const QString &line : {lines.name, lines.sex, lines.month, lines.day, lines.year, lines.compassIndex}) {
-        const std::string scrambled = ScrambleText(Utf8ToCp1252(line.toStdString()));
+    for (const QString &line :
+         {lines.name, lines.sex, lines.month, lines.day, lines.year, lines.compassIndex}) {
+        const std::string scrambled = scrambleText(utf8ToCp1252(line.toStdString()));
         bytes.append(scrambled.data(), static_cast<qsizetype>(scrambled.size()));
-        bytes.append("\r\n");
+        bytes.append(lineEnd);
     }
     return bytes;
 }
+
+bool isFifo(const QString &path)
+{
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+QString makeFifo(const QString &path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("mkfifo failed: %s", std::strerror(errno));
+    return path;
+}
+
+// Holds the file size limit of this process at `bytes` while it lives, with
+// the signal that would end the process ignored, as a full disk sends none.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
+// Should the program wait on the pipe for a writer, comes along as one after
+// a while and closes again, so that the wait ends with an empty read and the
+// test fails on what the program shows instead of hanging.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(const QString &path)
+        : path_(QFile::encodeName(path))
+        , thread_([this] {
+            std::unique_lock lock(mutex_);
+            if (done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; }))
+                return;
+            const int fd = ::open(path_.constData(), O_RDWR);
+            if (fd >= 0)
+                ::close(fd);
+        })
+    { }
+    ~PipeWatchdog()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        thread_.join();
+    }
+    PipeWatchdog(const PipeWatchdog &) = delete;
+    PipeWatchdog &operator=(const PipeWatchdog &) = delete;
+
+private:
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
 
 FileLines sampleReading()
 {
@@ -64,13 +151,13 @@ FileLines sampleReading()
 
 void clickSave(Harness &h)
 {
-    QTest::mouseClick(h.result().cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
     h.settle();
 }
 
 void clickOpen(Harness &h)
 {
-    QTest::mouseClick(h.input().cmdOpen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
     h.settle();
 }
 
@@ -89,7 +176,8 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 5);
-        QTest::mouseClick(h.result().TS, Qt::LeftButton, {}, h.result().TS->tabRect(2).center());
+        QTest::mouseClick(control<QTabBar>(h.result(), QStringLiteral("TS")), Qt::LeftButton, {},
+                          control<QTabBar>(h.result(), QStringLiteral("TS"))->tabRect(2).center());
         const QStringList shown = allLabelTexts(h.result());
 
         h.services.fileAnswers.enqueue(path);
@@ -113,7 +201,7 @@ private Q_SLOTS:
                  QByteArray::fromHex("96c3c30d0a9bbac2b6c1ba0d0a9fb6c3cab6c7ce0d0a86850d0a868e8b8e0d0a"
                                      "8a0d0a"));
 
-        QTest::mouseClick(h.result().cmdBack, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
         h.settle();
         h.services.fileAnswers.enqueue(path);
         clickOpen(h);
@@ -132,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(h.result().isVisible());
         QCOMPARE(h.result().frontPage(), 0);
         QVERIFY(h.program->exitWindow() == nullptr || !h.program->exitWindow()->isVisible());
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. Ann"));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Ms. Ann"));
     }
 
     void saveThenOpen_acrossRestart_computesTheSameReading_data()
@@ -186,12 +274,12 @@ private Q_SLOTS:
     {
         Harness h;
         h.start();
-        QTest::keyClicks(h.input().txtName, QStringLiteral("Ann"));
+        QTest::keyClicks(control<QLineEdit>(h.input(), QStringLiteral("txtName")), QStringLiteral("Ann"));
         clickOpen(h);
         QCOMPARE(h.services.fileDialogs.size(), 1);
         QVERIFY(h.services.messages.isEmpty());
         QVERIFY(h.program->resultWindow() == nullptr);
-        QCOMPARE(h.input().txtName->text(), QStringLiteral("Ann"));
+        QCOMPARE(control<QLineEdit>(h.input(), QStringLiteral("txtName"))->text(), QStringLiteral("Ann"));
     }
 
     void saveCancelled_writesNothing()
@@ -227,7 +315,10 @@ private Q_SLOTS:
         const QByteArray threeLines
             = good.left(good.indexOf("\r\n", good.indexOf("\r\n", good.indexOf("\r\n") + 2) + 2) + 2);
 
-        QTest::newRow("capital extension") << QStringLiteral("reading.EIH") << good << check;
+        const QString notEih
+            = check + QStringLiteral("\nThe file name does not end in \"eih\" (in small letters).");
+        QTest::newRow("capital extension") << QStringLiteral("reading.EIH") << good << notEih;
+        QTest::newRow("other extension") << QStringLiteral("reading.txt") << good << notEih;
         QTest::newRow("empty") << QStringLiteral("empty.eih") << QByteArray()
                                << check + QStringLiteral("\nThe file is empty.");
         QTest::newRow("three lines") << QStringLiteral("short.eih") << threeLines
@@ -258,8 +349,8 @@ private Q_SLOTS:
 
         Harness h;
         h.start();
-        QTest::keyClicks(h.input().txtName, QStringLiteral("Typed"));
-        h.input().cboCompass->setCurrentIndex(6);
+        QTest::keyClicks(control<QLineEdit>(h.input(), QStringLiteral("txtName")), QStringLiteral("Typed"));
+        control<QComboBox>(h.input(), QStringLiteral("cboCompass"))->setCurrentIndex(6);
         h.services.fileAnswers.enqueue(path);
         clickOpen(h);
 
@@ -270,8 +361,8 @@ private Q_SLOTS:
         QCOMPARE(shown.title, QStringLiteral("Zephyr Eight House Feng Shui"));
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.input().isVisible());
-        QCOMPARE(h.input().txtName->text(), QStringLiteral("Typed"));
-        QCOMPARE(h.input().cboCompass->currentIndex(), 6);
+        QCOMPARE(control<QLineEdit>(h.input(), QStringLiteral("txtName"))->text(), QStringLiteral("Typed"));
+        QCOMPARE(control<QComboBox>(h.input(), QStringLiteral("cboCompass"))->currentIndex(), 6);
         QCOMPARE(h.program->reading(), Reading{});
     }
 
@@ -306,8 +397,28 @@ private Q_SLOTS:
         clickOpen(h);
         QVERIFY(h.services.messages.isEmpty());
         QCOMPARE(h.program->reading().request.countedYear, 1899);
-        QCOMPARE(h.result().lblFengShuiKuaNo->text(), QStringLiteral("4"));  // female, 1899
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. "));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblFengShuiKuaNo"))->text(),
+                 QStringLiteral("4"));  // female, 1899
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Ms. "));
+    }
+
+    void openNameWithMarkup_isShownAsStored()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("markup.eih"));
+        FileLines lines;
+        lines.name = QStringLiteral("<u>ab</u><img src=\"x.png\">");
+        writeFile(path, fileBytes(lines));
+
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(path);
+        clickOpen(h);
+        QVERIFY(h.services.messages.isEmpty());
+        const auto *label = control<QLabel>(h.result(), QStringLiteral("lblName"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("Ms. ") + lines.name);
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
     }
 
     void saveNameWithAccent_asksFirst_data()
@@ -342,7 +453,8 @@ private Q_SLOTS:
         stored.name = "Rene Zo";
         QCOMPARE(readAll(path), fileBytes(stored));
         // The reading on screen keeps the name as typed.
-        QCOMPARE(h.result().lblName->text(), QStringLiteral("Ms. Renée Zoë"));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(),
+                 QStringLiteral("Ms. Renée Zoë"));
     }
 
     void saveFails_showsWhyAndKeepsTheOldFile()
@@ -372,6 +484,137 @@ private Q_SLOTS:
         QVERIFY(shown.text.size() > QStringLiteral("The reading was not saved.\n").size());
         QCOMPARE(readAll(path), old);
         QVERIFY(h.result().isVisible());
+    }
+
+    void saveWhenTheDiskFills_showsWhyAndKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.eih"));
+        const QByteArray old = fileBytes(sampleReading());
+        writeFile(path, old);
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Bob Brown"), 15, QStringLiteral("June"), 1980, true, 5);
+        h.services.fileAnswers.enqueue(path);
+        {
+            // Ten bytes fit, the rest of the reading does not.
+            const FileSizeLimit limit(10);
+            QVERIFY(limit.ok());
+            clickSave(h);
+        }
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.text,
+                 QStringLiteral("The reading was not saved.\nThe file could not be written: ")
+                     + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("kept.eih")});
+        QVERIFY(h.result().isVisible());
+    }
+
+    void saveOntoAPipe_refusesAndLeavesIt()
+    {
+        QTemporaryDir dir;
+        const QString fifo = makeFifo(dir.filePath(QStringLiteral("pipe.eih")));
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
+        h.services.fileAnswers.enqueue(fifo);
+        clickSave(h);
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.text,
+                 QStringLiteral("The reading was not saved.\n") + fifo
+                     + QStringLiteral(" is a pipe, not a regular file, and was left as it is."));
+        QVERIFY(isFifo(fifo));
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("pipe.eih")});
+    }
+
+    void openPipe_refusesWithoutWaiting()
+    {
+        QTemporaryDir dir;
+        const QString fifo = makeFifo(dir.filePath(QStringLiteral("pipe.eih")));
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(fifo);
+        {
+            const PipeWatchdog watchdog(fifo);
+            clickOpen(h);
+        }
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.text,
+                 QStringLiteral(
+                     "Please Check The File.\nThe file could not be opened: it is not a regular file."));
+        QVERIFY(h.program->resultWindow() == nullptr);
+        QVERIFY(h.input().isVisible());
+    }
+
+    // The longest name a reading file holds makes a file of the largest size
+    // open takes. An opened file with lines ended by LF alone can hold a few
+    // letters more; saving it again must refuse rather than write a file
+    // that would not open.
+    void saveLongName_writesOnlyWhatOpensAgain_data()
+    {
+        QTest::addColumn<int>("extraLetters");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("the longest name") << 0 << true;
+        QTest::newRow("one letter more") << 1 << false;
+    }
+
+    void saveLongName_writesOnlyWhatOpensAgain()
+    {
+        QFETCH(int, extraLetters);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        FileLines lines = sampleReading();
+        lines.name.clear();
+        const auto longest
+            = static_cast<int>(kLargestReadingFile) - static_cast<int>(fileBytes(lines).size());
+        lines.name = QString(longest + extraLetters, QChar(0x20AC));
+        const QString opened = dir.filePath(QStringLiteral("opened.eih"));
+        writeFile(opened, fileBytes(lines, "\n"));
+        const QString path = dir.filePath(QStringLiteral("saved.eih"));
+
+        Harness h;
+        h.start();
+        h.services.fileAnswers.enqueue(opened);
+        clickOpen(h);
+        QVERIFY(h.services.messages.isEmpty());
+        h.services.fileAnswers.enqueue(path);
+        clickSave(h);
+
+        if (saved) {
+            QVERIFY(h.services.messages.isEmpty());
+            QCOMPARE(readAll(path), fileBytes(lines));
+            QCOMPARE(readAll(path).size(), static_cast<qsizetype>(kLargestReadingFile));
+            Harness again;
+            again.start();
+            again.services.fileAnswers.enqueue(path);
+            clickOpen(again);
+            QVERIFY(again.services.messages.isEmpty());
+            QCOMPARE(again.program->reading(), h.program->reading());
+            return;
+        }
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.text,
+                 QStringLiteral("The reading was not saved.\nThe name is too long for a reading file: it "
+                                "has %1 letters, and a reading file holds at most %2.")
+                     .arg(longest + 1)
+                     .arg(longest));
+        // Refused before a file was asked for: the one dialog is the open's.
+        QCOMPARE(h.services.fileDialogs.size(), 1);
+        QVERIFY(!QFile::exists(path));
     }
 
     void saveIntoMissingFolder_showsWhy()

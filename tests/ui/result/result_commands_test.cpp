@@ -84,7 +84,7 @@ private Q_SLOTS:
         h.services.urlsOpen = false;
         h.start();
         h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
-        h.result().mnuDonate->trigger();
+        control<QAction>(h.result(), QStringLiteral("mnuDonate"))->trigger();
         QVERIFY(h.services.messages.isEmpty());
         QVERIFY(h.result().isVisible());
     }
@@ -105,10 +105,10 @@ private Q_SLOTS:
                 texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
             return texts;
         };
-        QCOMPARE(items(h.result().mnuFile),
+        QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuFile"))),
                  QStringList({QStringLiteral("&Save"), QStringLiteral("&Back"), QStringLiteral("-"),
                               QStringLiteral("E&xit")}));
-        QCOMPARE(items(h.result().mnuHelp),
+        QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuHelp"))),
                  QStringList({QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
                               QStringLiteral("-"), QStringLiteral("Check for Software &Update"),
                               QStringLiteral("-"), QStringLiteral("&About Software")}));
@@ -119,7 +119,7 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
-        h.result().mnuAbout->trigger();
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
         h.settle();
         AboutBox *about = h.program->aboutBox();
         QVERIFY(about && about->isVisible());
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), about);
         QCOMPARE(about->parentWidget(), &h.result());
 
-        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*about, QStringLiteral("cmdOK")), Qt::LeftButton);
         h.settle();
         QVERIFY(h.program->aboutBox() == nullptr);
         QVERIFY(QApplication::activeModalWidget() == nullptr);

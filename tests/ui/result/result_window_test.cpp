@@ -17,6 +17,13 @@ QColor backgroundOf(const QLabel *label)
     return label->palette().color(QPalette::Window);
 }
 
+// A label of the result window by its layout name, and index if it is one
+// of an array.
+QLabel *labelOf(const ResultWindow &window, const char *name, int index = -1)
+{
+    return control<QLabel>(window, index < 0 ? QString(QLatin1StringView(name)) : indexedName(name, index));
+}
+
 const QColor kCyan(0, 255, 255);
 const QColor kGreen(0, 255, 0);
 const QColor kMagenta(255, 0, 255);
@@ -38,15 +45,17 @@ private Q_SLOTS:
         ResultWindow &window = h.result();
         const QStringList before = allLabelTexts(window);
 
+        auto *tabs = control<QTabBar>(window, QStringLiteral("TS"));
         for (int tab : {1, 3, 2, 0, 0, 3}) {
-            QTest::mouseClick(window.TS, Qt::LeftButton, {}, window.TS->tabRect(tab).center());
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
             QCOMPARE(window.frontPage(), tab);
             // What the user sees in the middle of the page is that page's content.
-            const QPoint middle = window.fraResult[0]->geometry().center();
+            const QPoint middle = control<QFrame>(window, QStringLiteral("fraResult_0"))->geometry().center();
             QWidget *seen = window.centralWidget()->childAt(middle);
-            QVERIFY(seen == window.fraResult[tab] || window.fraResult[tab]->isAncestorOf(seen));
-            for (QFrame *page : window.fraResult)
-                QVERIFY(page->isVisible());
+            auto *page = control<QFrame>(window, indexedName("fraResult", tab));
+            QVERIFY(seen == page || page->isAncestorOf(seen));
+            for (int other = 0; other < 4; ++other)
+                QVERIFY(control<QFrame>(window, indexedName("fraResult", other))->isVisible());
         }
         QCOMPARE(allLabelTexts(window), before);
     }
@@ -59,20 +68,31 @@ private Q_SLOTS:
         h.requestReading(QStringLiteral("Bo"), 15, QStringLiteral("March"), 1970, true, 4);
         ResultWindow &w = h.result();
 
-        QCOMPARE(w.lblFengShuiKuaNo->text(), QStringLiteral("3"));
-        QCOMPARE(w.lblFengShuiTrigram->text(), QStringLiteral("Chen"));
-        QCOMPARE(w.lblFengShuiColour->text(), QStringLiteral("Green"));
-        QCOMPARE(w.lblFengShuiElement->text(), QStringLiteral("Wood"));
-        QCOMPARE(w.lblFengShuiGroup->text(), QStringLiteral("East"));
-        QVERIFY(w.lblElementDesc->text().startsWith(QStringLiteral("You are committed to your work")));
-        QVERIFY(w.lblElementDesc->text().endsWith(
-            QStringLiteral("\r\n\r\nElement Wood is not compatible with elements Metal and Soil.")));
-        QCOMPARE(w.imgTrigram->source(), QStringLiteral(":/pictures/trigrams/chen.svg"));
-        QCOMPARE(w.imgTrigram2->source(), QStringLiteral(":/pictures/trigrams/chen.svg"));
-        QCOMPARE(w.imgColour->source(), QStringLiteral(":/pictures/colours/green.svg"));
-        QCOMPARE(w.imgElement->source(), QStringLiteral(":/pictures/elements/wood.svg"));
-        for (SvgPicture *picture :
-             {w.imgTrigram, w.imgTrigram2, w.imgColour, w.imgElement, w.imgTrigram_House})
+        QCOMPARE(labelOf(w, "lblFengShuiKuaNo")->text(), QStringLiteral("3"));
+        QCOMPARE(labelOf(w, "lblFengShuiTrigram")->text(), QStringLiteral("Chen"));
+        QCOMPARE(labelOf(w, "lblFengShuiColour")->text(), QStringLiteral("Green"));
+        QCOMPARE(labelOf(w, "lblFengShuiElement")->text(), QStringLiteral("Wood"));
+        QCOMPARE(labelOf(w, "lblFengShuiGroup")->text(), QStringLiteral("East"));
+        QVERIFY(labelOf(w, "lblElementDesc")
+                    ->text()
+                    .startsWith(QStringLiteral("You are committed to your work")));
+        QVERIFY(labelOf(w, "lblElementDesc")
+                    ->text()
+                    .endsWith(QStringLiteral(
+                        "\r\n\r\nElement Wood is not compatible with elements Metal and Soil.")));
+        QCOMPARE(control<eh::SvgPicture>(w, QStringLiteral("imgTrigram"))->source(),
+                 QStringLiteral(":/pictures/trigrams/chen.svg"));
+        QCOMPARE(control<eh::SvgPicture>(w, QStringLiteral("imgTrigram2"))->source(),
+                 QStringLiteral(":/pictures/trigrams/chen.svg"));
+        QCOMPARE(control<eh::SvgPicture>(w, QStringLiteral("imgColour"))->source(),
+                 QStringLiteral(":/pictures/colours/green.svg"));
+        QCOMPARE(control<eh::SvgPicture>(w, QStringLiteral("imgElement"))->source(),
+                 QStringLiteral(":/pictures/elements/wood.svg"));
+        for (SvgPicture *picture : {control<eh::SvgPicture>(w, QStringLiteral("imgTrigram")),
+                                    control<eh::SvgPicture>(w, QStringLiteral("imgTrigram2")),
+                                    control<eh::SvgPicture>(w, QStringLiteral("imgColour")),
+                                    control<eh::SvgPicture>(w, QStringLiteral("imgElement")),
+                                    control<eh::SvgPicture>(w, QStringLiteral("imgTrigram_House"))})
             QVERIFY2(picture->hasPicture(), qPrintable(picture->objectName()));
 
         const QStringList personal{QStringLiteral("South"),      QStringLiteral("North"),
@@ -80,43 +100,47 @@ private Q_SLOTS:
                                    QStringLiteral("South West"), QStringLiteral("North West"),
                                    QStringLiteral("North East"), QStringLiteral("West")};
         for (int aspect = 0; aspect < 8; ++aspect)
-            QCOMPARE(w.lblDirection[9 + aspect]->text(), personal[aspect]);
+            QCOMPARE(labelOf(w, "lblDirection", 9 + aspect)->text(), personal[aspect]);
         // Grid cells: 0 NW, 1 N, 2 NE, 3 W, 4 E, 5 SW, 6 S, 7 SE, 8 centre.
         const std::array<QColor, 9> personalGrid{Qt::white, kGreen, Qt::white, Qt::white, kYellow,
                                                  Qt::white, kCyan,  kMagenta,  Qt::white};
         for (int cell = 0; cell < 9; ++cell)
-            QCOMPARE(backgroundOf(w.lblDirection[cell]), personalGrid[cell]);
+            QCOMPARE(backgroundOf(labelOf(w, "lblDirection", cell)), personalGrid[cell]);
 
-        QCOMPARE(w.lblResult_House[0]->text(), QStringLiteral("Li"));
-        QCOMPARE(w.imgTrigram_House->source(), QStringLiteral(":/pictures/trigrams/li.svg"));
-        QCOMPARE(w.lblResult_House[1]->text(), QStringLiteral("337.5 - 22.5"));
-        QCOMPARE(w.lblResult_House[2]->text(), QStringLiteral("North"));
-        QCOMPARE(w.lblResult_House[3]->text(), QStringLiteral("South"));
-        QCOMPARE(w.lblResult_House[4]->text(), QStringLiteral("EXCELLENT"));
-        QCOMPARE(w.lblResult_House[13]->text(), QStringLiteral("Chen"));
+        QCOMPARE(labelOf(w, "lblResult_House_0")->text(), QStringLiteral("Li"));
+        QCOMPARE(control<eh::SvgPicture>(w, QStringLiteral("imgTrigram_House"))->source(),
+                 QStringLiteral(":/pictures/trigrams/li.svg"));
+        QCOMPARE(labelOf(w, "lblResult_House_1")->text(), QStringLiteral("337.5 - 22.5"));
+        QCOMPARE(labelOf(w, "lblResult_House_2")->text(), QStringLiteral("North"));
+        QCOMPARE(labelOf(w, "lblResult_House_3")->text(), QStringLiteral("South"));
+        QCOMPARE(labelOf(w, "lblResult_House_4")->text(), QStringLiteral("EXCELLENT"));
+        QCOMPARE(labelOf(w, "lblResult_House_13")->text(), QStringLiteral("Chen"));
 
         const QStringList house{QStringLiteral("East"),       QStringLiteral("South East"),
                                 QStringLiteral("North"),      QStringLiteral("South"),
                                 QStringLiteral("North East"), QStringLiteral("West"),
                                 QStringLiteral("South West"), QStringLiteral("North West")};
         for (int aspect = 0; aspect < 8; ++aspect)
-            QCOMPARE(w.lblResult_House[5 + aspect]->text(), house[aspect]);
+            QCOMPARE(labelOf(w, "lblResult_House", 5 + aspect)->text(), house[aspect]);
         const std::array<QColor, 9> houseGrid{Qt::white, kMagenta, Qt::white, Qt::white, kCyan,
                                               Qt::white, kYellow,  kGreen,    Qt::white};
         for (int cell = 0; cell < 9; ++cell)
-            QCOMPARE(backgroundOf(w.lblDirection_House[cell]), houseGrid[cell]);
-        QCOMPARE(w.lblDirection_House[8]->text(), QStringLiteral("Li"));
+            QCOMPARE(backgroundOf(labelOf(w, "lblDirection_House", cell)), houseGrid[cell]);
+        QCOMPARE(labelOf(w, "lblDirection_House_8")->text(), QStringLiteral("Li"));
 
         // Facing North: the marker above the grid; sitting South: below it.
-        QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(3).center());
+        QTest::mouseClick(control<QTabBar>(w, QStringLiteral("TS")), Qt::LeftButton, {},
+                          control<QTabBar>(w, QStringLiteral("TS"))->tabRect(3).center());
         for (int marker = 0; marker < 8; ++marker) {
             const bool facing = marker == 4;
             const bool sitting = marker == 0;
-            QCOMPARE(w.lblDirection_Facing_Sitting[marker]->isVisible(), facing || sitting);
+            QCOMPARE(labelOf(w, "lblDirection_Facing_Sitting", marker)->isVisible(), facing || sitting);
             if (facing)
-                QCOMPARE(w.lblDirection_Facing_Sitting[marker]->text(), QStringLiteral("Facing Direction"));
+                QCOMPARE(labelOf(w, "lblDirection_Facing_Sitting", marker)->text(),
+                         QStringLiteral("Facing Direction"));
             if (sitting)
-                QCOMPARE(w.lblDirection_Facing_Sitting[marker]->text(), QStringLiteral("Sitting Direction"));
+                QCOMPARE(labelOf(w, "lblDirection_Facing_Sitting", marker)->text(),
+                         QStringLiteral("Sitting Direction"));
         }
     }
 
@@ -127,15 +151,46 @@ private Q_SLOTS:
         // Female, 10 January 1970 counts as 1969: Kua 2. House facing South: Kan.
         h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
         ResultWindow &w = h.result();
-        QCOMPARE(w.lblFengShuiKuaNo->text(), QStringLiteral("2"));
-        QCOMPARE(w.lblFengShuiTrigram->text(), QStringLiteral("Kun"));
-        QCOMPARE(w.lblFengShuiColour->text(), QStringLiteral("Black"));
-        QCOMPARE(w.lblFengShuiGroup->text(), QStringLiteral("West"));
-        QCOMPARE(w.imgColour->source(), QStringLiteral(":/pictures/colours/black.svg"));
-        QCOMPARE(w.lblResult_House[0]->text(), QStringLiteral("Kan"));
-        QCOMPARE(w.lblResult_House[4]->text(), QStringLiteral("DISASTROUS"));
-        QCOMPARE(backgroundOf(w.lblDirection[2]), kCyan);  // Sheng Chi North East
-        QCOMPARE(backgroundOf(w.lblDirection[8]), QColor(Qt::white));
+        QCOMPARE(labelOf(w, "lblFengShuiKuaNo")->text(), QStringLiteral("2"));
+        QCOMPARE(labelOf(w, "lblFengShuiTrigram")->text(), QStringLiteral("Kun"));
+        QCOMPARE(labelOf(w, "lblFengShuiColour")->text(), QStringLiteral("Black"));
+        QCOMPARE(labelOf(w, "lblFengShuiGroup")->text(), QStringLiteral("West"));
+        QCOMPARE(control<eh::SvgPicture>(w, QStringLiteral("imgColour"))->source(),
+                 QStringLiteral(":/pictures/colours/black.svg"));
+        QCOMPARE(labelOf(w, "lblResult_House_0")->text(), QStringLiteral("Kan"));
+        QCOMPARE(labelOf(w, "lblResult_House_4")->text(), QStringLiteral("DISASTROUS"));
+        QCOMPARE(backgroundOf(labelOf(w, "lblDirection_2")),
+                 kCyan);  // Sheng Chi North East
+        QCOMPARE(backgroundOf(labelOf(w, "lblDirection_8")), QColor(Qt::white));
+    }
+
+    void nameWithMarkup_isShownAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("underline") << QStringLiteral("<u>ab</u>");
+        QTest::newRow("picture") << QStringLiteral("<img src=\"file:///nowhere/x.png\">");
+        QTest::newRow("bold and entity") << QStringLiteral("<b>Bo</b> &amp; Co");
+    }
+    void nameWithMarkup_isShownAsTyped()
+    {
+        QFETCH(QString, name);
+        Harness h;
+        h.start();
+        h.requestReading(name, 15, QStringLiteral("March"), 1970, true, 4);
+        const auto *label = control<QLabel>(h.result(), QStringLiteral("lblName"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QStringLiteral("Mr. ") + name);
+        // Drawn as text: as wide as every letter of it, the tags included.
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    }
+
+    void resultWindow_isCentredWhenFirstShown()
+    {
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, true, 4);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(offCentre(h.result()), QString());
     }
 
     // Verdana is not on every machine: whatever font stands in must not cut
@@ -147,8 +202,10 @@ private Q_SLOTS:
         h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1961, true, 1);
         ResultWindow &w = h.result();
         for (int tab = 0; tab < 4; ++tab) {
-            QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(tab).center());
-            for (const QLabel *label : w.fraResult[tab]->findChildren<QLabel *>()) {
+            QTest::mouseClick(control<QTabBar>(w, QStringLiteral("TS")), Qt::LeftButton, {},
+                              control<QTabBar>(w, QStringLiteral("TS"))->tabRect(tab).center());
+            for (const QLabel *label :
+                 control<QFrame>(w, indexedName("fraResult", tab))->findChildren<QLabel *>()) {
                 if (!label->isVisible() || label->text().isEmpty())
                     continue;
                 if (label->wordWrap()) {
@@ -161,7 +218,8 @@ private Q_SLOTS:
             }
         }
         // The four tabs fit side by side.
-        QVERIFY(w.TS->tabRect(3).right() <= w.TS->width());
+        QVERIFY(control<QTabBar>(w, QStringLiteral("TS"))->tabRect(3).right()
+                <= control<QTabBar>(w, QStringLiteral("TS"))->width());
     }
 };
 

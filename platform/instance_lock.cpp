@@ -1,0 +1,113 @@
+#include "instance_lock.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eh {
+
+namespace {
+
+std::string quoted(const QString &path)
+{
+    return "\"" + path.toStdString() + "\"";
+}
+
+}  // namespace
+
+Status ensurePrivateFolder(const QString &path, uint ownerId)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return failure("Cannot create the folder " + quoted(path) + ": " + std::strerror(errno));
+    // lstat, not stat: a link planted there must not lead somewhere else.
+    struct stat info { };
+    if (::lstat(native.constData(), &info) != 0)
+        return failure("Cannot examine the folder " + quoted(path) + ": " + std::strerror(errno));
+    if (S_ISLNK(info.st_mode))
+        return failure(quoted(path) + " is a symbolic link, not a folder of its own");
+    if (!S_ISDIR(info.st_mode))
+        return failure(quoted(path) + " is not a folder");
+    if (info.st_uid != ownerId)
+        return failure("The folder " + quoted(path) + " belongs to another user");
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return failure("Other users can write to the folder " + quoted(path));
+    return Done{};
+}
+
+QString fallbackLockFolder(const QString &temporaryFolder, const QString &applicationName, uint userId)
+{
+    return QDir(temporaryFolder).filePath(applicationName + QLatin1Char('-') + QString::number(userId));
+}
+
+Result<QString> instanceLockPath(const QString &applicationName)
+{
+    const QString fileName = applicationName + QStringLiteral(".lock");
+    // Qt checks a runtime folder it is given (owner, mode) and answers
+    // nothing when it is unfit. Without one it would make a shared-named
+    // folder of its own, so it is not asked then.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            return QDir(runtime).filePath(fileName);
+    }
+    const uint userId = ::geteuid();
+    const QString folder = fallbackLockFolder(QDir::tempPath(), applicationName, userId);
+    if (const Status checked = ensurePrivateFolder(folder, userId); !checked)
+        return failure(
+            checked.error().message
+            + ". The lock that keeps a second copy of the program from starting cannot be kept there.");
+    return QDir(folder).filePath(fileName);
+}
+
+InstanceLock::InstanceLock(const QString &path)
+    : path_(path)
+    , file_(path)
+{
+    // QLockFile records our process id, so the lock of a crashed instance is
+    // recognised by its dead owner and taken over; a live one never expires.
+    file_.setStaleLockTime(0);
+}
+
+bool InstanceLock::ownerUnreadableAndOld() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (file_.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo info(path_);
+    if (!info.exists())
+        return false;
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    return std::abs(age) > std::chrono::milliseconds(kUnreadableLockAge).count();
+}
+
+Status InstanceLock::claim()
+{
+    if (file_.isLocked() || file_.tryLock(0))
+        return Done{};
+    // A lock that names no owner is what an instance leaves when it dies
+    // between creating the file and writing its process id. Once it is a
+    // few seconds old it is taken over; removing it fails while a live
+    // instance still holds it open.
+    if (file_.error() == QLockFile::LockFailedError && ownerUnreadableAndOld() && file_.removeStaleLockFile()
+        && file_.tryLock(0))
+        return Done{};
+    if (file_.error() == QLockFile::LockFailedError)
+        return failure("Application is already running");
+    return failure("Cannot create the lock file " + quoted(path_)
+                   + ", which keeps a second copy of the program from starting");
+}
+
+}  // namespace eh

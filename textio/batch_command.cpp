@@ -1,0 +1,60 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "batch.h"
+#include "commands.h"
+#include "messages.h"
+#include "out_buffer.h"
+#include "terminal_text.h"
+
+namespace eh::cli {
+
+namespace {
+
+constexpr std::size_t kOutputBlock = std::size_t{1} << 20;
+constexpr std::size_t kErrorBlock = std::size_t{64} << 10;
+
+struct FileCloser {
+    void operator()(std::FILE *file) const
+    {
+        if (file != stdin)
+            std::fclose(file);
+    }
+};
+
+}  // namespace
+
+int runBatchCommand(const CommandLine &line)
+{
+    const auto &operands = line.operands;
+    if (operands.size() > 1)
+        return usageError("extra operand '" + escapeControls(operands[1]) + "'");
+
+    const std::string path = operands.empty() ? std::string("-") : std::string(operands[0]);
+    const std::unique_ptr<std::FILE, FileCloser> input(path == "-" ? stdin : std::fopen(path.c_str(), "rb"));
+    if (!input) {
+        complain("cannot open '" + escapeControls(path) + "': " + std::strerror(errno));
+        return kBadInput;
+    }
+
+    OutBuffer out(STDOUT_FILENO, kOutputBlock);
+    OutBuffer errors(STDERR_FILENO, kErrorBlock);
+    const BatchOutcome outcome = runBatch(input.get(), out, errors);
+    errors.flush();
+    if (!out.flush()) {
+        complain("write error: " + std::string(std::strerror(out.error())));
+        return kBadInput;
+    }
+    if (outcome.inputFailed) {
+        complain("read error on '" + escapeControls(path) + "'");
+        return kBadInput;
+    }
+    return outcome.refused > 0 || outcome.headerRefused ? kBadInput : kSuccess;
+}
+
+}  // namespace eh::cli

@@ -1,0 +1,216 @@
+#include "facing.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "house.h"
+#include "terminal_text.h"
+
+namespace eh::cli {
+
+namespace {
+
+constexpr std::string_view kDegreeSign = "\u00B0";
+constexpr int kFullCircle = 360;
+
+// A non-negative decimal number as written: whole degrees and the fraction's
+// digits without trailing zeros, so that texts compare exactly, with no
+// rounding to binary floating point on the way.
+struct Decimal {
+    int whole = 0;
+    std::string_view fraction;
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool allDigits(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+// Digits with at most one decimal point between digits: "183", "183.5".
+bool isPlainDecimal(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos)
+        return allDigits(text);
+    return allDigits(text.substr(0, point)) && allDigits(text.substr(point + 1));
+}
+
+std::string_view withoutLeadingZeros(std::string_view digits)
+{
+    while (!digits.empty() && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits;
+}
+
+std::string_view withoutTrailingZeros(std::string_view digits)
+{
+    while (!digits.empty() && digits.back() == '0')
+        digits.remove_suffix(1);
+    return digits;
+}
+
+// Whether the whole number written by `digits` (no leading zeros) is below
+// `limit`; any count of digits, so no overflow.
+bool wholeBelow(std::string_view digits, int limit)
+{
+    const std::string limitText = std::to_string(limit);
+    if (digits.size() != limitText.size())
+        return digits.size() < limitText.size();
+    return digits < limitText;
+}
+
+int smallWhole(std::string_view digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// `digits`, a plain decimal, as a Decimal below `limit`; nothing when it is
+// not below `limit`.
+std::optional<Decimal> decimalBelow(std::string_view digits, int limit)
+{
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = withoutLeadingZeros(digits.substr(0, point));
+    if (!wholeBelow(whole, limit))
+        return std::nullopt;
+    const std::string_view fraction = point == std::string_view::npos
+        ? std::string_view()
+        : withoutTrailingZeros(digits.substr(point + 1));
+    return Decimal{smallWhole(whole), fraction};
+}
+
+// Exact order of two decimals: by whole degrees, then by the fraction's
+// digits, which order as text once trailing zeros are gone.
+bool notBelow(const Decimal &value, const Decimal &edge)
+{
+    if (value.whole != edge.whole)
+        return value.whole > edge.whole;
+    return value.fraction >= edge.fraction;
+}
+
+struct Sector {
+    Decimal from;  // included
+    Decimal to;  // excluded; below `from` for the range that wraps past North
+};
+
+Decimal bound(std::string_view text)
+{
+    // The range texts are the program's own, plain decimals below 360.
+    return decimalBelow(text, kFullCircle).value_or(Decimal{});
+}
+
+// The sectors come from the input window's own range texts, "157.5 - 202.5",
+// so that the two can never disagree.
+const std::array<Sector, kCompassCount> &sectorTable()
+{
+    static const std::array<Sector, kCompassCount> sectors = [] {
+        std::array<Sector, kCompassCount> result{};
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            const std::string_view range = kHouses[i].compassRange;
+            const std::size_t dash = range.find(" - ");
+            result[i] = {bound(range.substr(0, dash)), bound(range.substr(dash + 3))};
+        }
+        return result;
+    }();
+    return sectors;
+}
+
+std::int16_t compassIndexFor(const Decimal &bearing)
+{
+    const auto &sectors = sectorTable();
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        const Sector &sector = sectors[i];
+        const bool wraps = notBelow(sector.from, sector.to);
+        const bool inside = wraps ? notBelow(bearing, sector.from) || !notBelow(bearing, sector.to)
+                                  : notBelow(bearing, sector.from) && !notBelow(bearing, sector.to);
+        if (inside)
+            return static_cast<std::int16_t>(i);
+    }
+    return 0;  // unreachable: the eight sectors cover the whole circle
+}
+
+std::variant<std::int16_t, FacingProblem> indexOrProblem(std::string_view text)
+{
+    for (std::size_t i = 0; i < kHouses.size(); ++i) {
+        if (kHouses[i].compassRange == text)
+            return static_cast<std::int16_t>(i);
+    }
+
+    std::string_view number = text;
+    const bool degreeSign = number.ends_with(kDegreeSign);
+    if (degreeSign)
+        number.remove_suffix(kDegreeSign.size());
+    const bool negative = number.starts_with('-');
+    if (negative)
+        number.remove_prefix(1);
+    if (!isPlainDecimal(number))
+        return FacingProblem::Unknown;
+
+    // Minus zero is zero; any other negative number is below every range.
+    const bool zero = number.find_first_not_of("0.") == std::string_view::npos;
+    const bool below = negative && !zero;
+    const bool bearing = degreeSign || number.find('.') != std::string_view::npos;
+    if (!bearing) {
+        if (!negative) {
+            if (const auto index = decimalBelow(number, kCompassCount))
+                return static_cast<std::int16_t>(index->whole);
+        }
+        // A whole number that could still be a bearing gets the hint.
+        return !negative && decimalBelow(number, kFullCircle) ? FacingProblem::IndexOutOfRange
+                                                              : FacingProblem::BearingOutOfRange;
+    }
+    const auto degrees = decimalBelow(number, kFullCircle);
+    if (below || !degrees)
+        return FacingProblem::BearingOutOfRange;
+    return compassIndexFor(*degrees);
+}
+
+}  // namespace
+
+Result<int> parseFacing(std::string_view text)
+{
+    const auto facing = indexOrProblem(text);
+    if (const auto *problem = std::get_if<FacingProblem>(&facing))
+        return failure(facingMessage(text, *problem), InputField::Facing);
+    return int{std::get<std::int16_t>(facing)};
+}
+
+std::string facingMessage(std::string_view text, FacingProblem problem)
+{
+    const std::string shown = escapeControls(text);
+    const std::string quoted = "\"" + shown + "\"";
+    switch (problem) {
+    case FacingProblem::IndexOutOfRange:
+        return "The facing " + quoted + " is not a compass index 0 to 7; for a bearing in degrees write "
+            + shown + ".0";
+    case FacingProblem::BearingOutOfRange:
+        return "The facing " + quoted
+            + " is out of range: a compass index is 0 to 7, a bearing at least 0 and "
+              "below 360 degrees";
+    case FacingProblem::Unknown:
+        break;
+    }
+    std::string ranges;
+    for (const House &house : kHouses) {
+        ranges += ranges.empty() ? "" : ", ";
+        ranges += "\"" + std::string(house.compassRange) + "\"";
+    }
+    return "The facing " + quoted + " is not a compass index 0 to 7, a compass range (" + ranges
+        + ") or a bearing in degrees such as 183.5";
+}
+
+}  // namespace eh::cli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "result.h"
+
+namespace eh::cli {
+
+enum class FacingProblem {
+    Unknown,  // none of the accepted forms
+    IndexOutOfRange,  // a whole number other than 0 to 7
+    BearingOutOfRange,  // a bearing below 0 or from 360 on
+};
+
+// The compass index for a facing given as a compass index 0 to 7, as a
+// compass range exactly as the input window lists it, or as a bearing in
+// degrees written with a decimal point or a degree sign ("183.5", "8.0",
+// "183°"). A plain whole number is always an index, never a bearing. A
+// bearing's range is decided from its decimal text exactly: each range holds
+// its lower bound but not its upper one, whatever the number of digits.
+// Fails with facingMessage for the text's problem.
+Result<int> parseFacing(std::string_view text);
+
+std::string facingMessage(std::string_view text, FacingProblem problem);
+
+}  // namespace eh::cli

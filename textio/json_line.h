@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "house.h"
+#include "reading.h"
+
+namespace eh::cli {
+
+// Appends `text` (valid UTF-8) as a JSON string, escaped exactly as
+// nlohmann::json's dump() escapes it.
+void appendJsonString(std::string &out, std::string_view text);
+
+// JSON lines for many readings at speed: the same text as readingJson, with
+// the computed keys' values written once per Kua number and compass index
+// and kept.
+class JsonLineWriter {
+public:
+    // Appends readingJson(computeReading(request)).dump() and a line feed.
+    void append(std::string &out, const ReadingRequest &request);
+
+private:
+    static constexpr std::size_t kKuaNumbers = 9;
+    // Per Kua number and compass index: the dumped value of each key of
+    // kJsonKeys that comes from the computed part, empty for the others.
+    std::array<std::vector<std::string>, kKuaNumbers * kCompassCount> computedValues_;
+};
+
+}  // namespace eh::cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "reading.h"
+
+namespace eh::cli {
+
+// A value of the request's own part of a reading's JSON object.
+using RequestValue = std::variant<std::string_view, std::string, int>;
+
+// One key of a reading's JSON object, in order. A key's value comes either
+// from the request alone or from the computed part alone, which depends on
+// the Kua number and the compass index and on nothing else of the person:
+// so batch can keep computed values per Kua number and compass index, and
+// no key can carry one person's value into another's line.
+struct JsonKey {
+    std::string_view name;
+    RequestValue (*fromRequest)(const ReadingRequest &request) = nullptr;
+    nlohmann::ordered_json (*fromComputed)(const Profile &profile, const HouseReading &house) = nullptr;
+};
+
+extern const std::array<JsonKey, 14> kJsonKeys;
+
+nlohmann::ordered_json jsonValue(const RequestValue &value);
+
+// The JSON object of a reading, keys in the order of kJsonKeys.
+nlohmann::ordered_json readingJson(const Reading &reading);
+
+}  // namespace eh::cli

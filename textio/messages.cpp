@@ -1,0 +1,43 @@
+#include "messages.h"
+
+#include <cstdio>
+
+#include "terminal_text.h"
+
+namespace eh::cli {
+
+std::string complaint(std::string_view message)
+{
+    std::string text;
+    text.reserve(kProgramName.size() + message.size() + 3);
+    // Messages quote what the user gave; no control character of it may
+    // reach the terminal.
+    text.append(kProgramName).append(": ").append(escapeControls(message, LineFeeds::Keep)).append("\n");
+    return text;
+}
+
+void complain(std::string_view message)
+{
+    const std::string text = complaint(message);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+int writeOut(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain("write error");
+        return kBadInput;
+    }
+    return kSuccess;
+}
+
+int usageError(std::string_view message)
+{
+    complain(message);
+    const std::string hint = "Try '" + std::string(kProgramName) + " --help' for more information.\n";
+    std::fwrite(hint.data(), 1, hint.size(), stderr);
+    return kUsageError;
+}
+
+}  // namespace eh::cli

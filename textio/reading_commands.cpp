@@ -1,0 +1,132 @@
+// The commands that work on one reading: print it, open a saved one, save it.
+#include <string>
+
+#include "commands.h"
+#include "json_reading.h"
+#include "messages.h"
+#include "reading_file.h"
+#include "reading_file_open.h"
+#include "report.h"
+#include "request_text.h"
+#include "saved_reading.h"
+#include "terminal.h"
+#include "terminal_text.h"
+
+namespace eh::cli {
+
+namespace {
+
+// How a command prints a reading: the report, in colour or not, or JSON.
+struct Presentation {
+    bool json = false;
+    bool colour = false;
+};
+
+std::optional<int> checkOperands(const CommandLine &line, std::size_t count, std::string_view missing)
+{
+    if (line.operands.size() < count)
+        return usageError(missing);
+    if (line.operands.size() > count)
+        return usageError("extra operand '" + escapeControls(line.operands[count]) + "'");
+    return std::nullopt;
+}
+
+std::optional<int> readPresentation(const CommandLine &line, Presentation &presentation)
+{
+    presentation.json = line.json;
+    ColourChoice choice = ColourChoice::Auto;
+    if (line.color) {
+        const auto named = colourChoiceFor(*line.color);
+        if (!named)
+            return usageError("invalid argument '" + escapeControls(*line.color)
+                              + "' for '--color'; valid arguments are 'always', 'never' and 'auto'");
+        choice = *named;
+    }
+    presentation.colour = useColour(choice);
+    return std::nullopt;
+}
+
+// The request from the four request options, or the exit status on failure.
+std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
+{
+    const std::pair<const std::optional<std::string> &, std::string_view> options[]
+        = {{line.name, "name"}, {line.sex, "sex"}, {line.born, "born"}, {line.facing, "facing"}};
+    for (const auto &[value, name] : options) {
+        if (!value)
+            return usageError("missing option '--" + std::string(name) + "'");
+    }
+    const RequestText text{*line.name, *line.sex, *line.born, *line.facing};
+    Result<ReadingRequest> built = buildRequest(text);
+    if (!built) {
+        complain(built.error().message);
+        return kBadInput;
+    }
+    request = std::move(*built);
+    return std::nullopt;
+}
+
+int show(const ReadingRequest &request, const Presentation &presentation)
+{
+    const Reading reading = computeReading(request);
+    if (presentation.json)
+        return writeOut(readingJson(reading).dump() + "\n");
+    return writeOut(reportText(reading, presentation.colour));
+}
+
+}  // namespace
+
+int runReadingCommand(const CommandLine &line)
+{
+    Presentation presentation;
+    ReadingRequest request;
+    if (const auto status = checkOperands(line, 0, {}))
+        return *status;
+    if (const auto status = readPresentation(line, presentation))
+        return *status;
+    if (const auto status = readRequest(line, request))
+        return *status;
+    return show(request, presentation);
+}
+
+int runOpenCommand(const CommandLine &line)
+{
+    Presentation presentation;
+    if (const auto status = checkOperands(line, 1, "missing file operand"))
+        return *status;
+    if (const auto status = readPresentation(line, presentation))
+        return *status;
+
+    const Result<ReadingRequest> opened = openReadingFile(line.operands[0]);
+    if (!opened) {
+        complain(opened.error().message);
+        return kBadInput;
+    }
+    return show(*opened, presentation);
+}
+
+int runSaveCommand(const CommandLine &line)
+{
+    if (const auto status = checkOperands(line, 0, {}))
+        return *status;
+    if (!line.output)
+        return usageError("missing option '--output' (-o FILE.eih)");
+    ReadingRequest request;
+    if (const auto status = readRequest(line, request))
+        return *status;
+
+    const StoredName stored = nameAsStored(request.name);
+    if (stored.lossy && !line.lossy) {
+        complain("Some letters of the name cannot be kept in a reading file; it would be saved as \""
+                 + escapeControls(stored.name) + "\". Give --lossy to save it anyway.");
+        return kBadInput;
+    }
+    if (!line.output->ends_with("eih"))
+        complain("warning: the desktop program opens only files whose names end in \"eih\"");
+    if (const Status saved = saveReading(*line.output, request); !saved) {
+        complain("The reading was not saved.\n" + saved.error().message);
+        return kBadInput;
+    }
+    return kSuccess;
+}
+
+}  // namespace eh::cli

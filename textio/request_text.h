@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "reading.h"
+#include "result.h"
+
+namespace eh::cli {
+
+// The four inputs of a reading as typed on the command line or in a CSV row.
+struct RequestText {
+    std::string_view name;
+    std::string_view sex;
+    std::string_view born;
+    std::string_view facing;
+};
+
+// The checked request for the texts: each text read in its command-line form
+// (a date YYYY-MM-DD, male or female in any letter case, a facing as index,
+// range or bearing), then the input window's checks in its order.
+Result<ReadingRequest> buildRequest(const RequestText &text);
+
+}  // namespace eh::cli
