@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "report.h"
+#include "printed_reading.h"
 #include "request.h"
 
 namespace {

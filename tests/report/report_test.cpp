@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "pdf_tools.h"
-#include "report.h"
+#include "printed_reading.h"
 #include "request.h"
 #include "result_page.h"
 

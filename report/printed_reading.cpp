@@ -3,9 +3,10 @@
 // pixels while drawing, so that one layout serves the printer, the preview
 // and PDF files at any resolution. Pictures are SVG and grids are painted,
 // so a PDF holds vectors only.
-#include "report.h"
+#include "printed_reading.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -462,6 +463,24 @@ double directionMapSection(Canvas &canvas, const Reading &reading, double y)
 QPageSize pageSizeOf(Paper paper)
 {
     return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
+Paper defaultPaper()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
+}
+
+QString pdfFileName(const Reading &reading)
+{
+    QString name = text(reading.request.name).trimmed();
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    // A name of dots alone would name a folder.
+    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
+        name = QStringLiteral("reading");
+    return name + QStringLiteral(".pdf");
 }
 
 QString reportTitle(const Reading &reading)

@@ -16,6 +16,12 @@ namespace eh {
 enum class Paper { A4, Letter };
 
 QPageSize pageSizeOf(Paper paper);
+// Letter where the system's locale measures in US units, A4 elsewhere.
+Paper defaultPaper();
+
+// The name a PDF of the reading is offered under: the person's name with
+// the characters that file systems refuse replaced, and ".pdf".
+QString pdfFileName(const Reading &reading);
 
 // "Eight House Feng Shui reading for Mr. Ann": the document title a PDF
 // carries and a print job is named by.
