@@ -17,6 +17,8 @@ public:
         return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
     std::optional<QString> chooseFile(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
+    PrintOutcome print(QWidget *, const PrintJob &) override { return PrintOutcome::Cancelled; }
+    void previewPrint(QWidget *, const PrintJob &) override { }
     bool openUrl(const QUrl &) override { return false; }
     QString readSetting(const QString &section, const QString &key) override
     {

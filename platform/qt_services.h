@@ -19,6 +19,8 @@ public:
 
     MessageAnswer showMessage(QWidget *parent, const MessageRequest &request) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileDialogRequest &request) override;
+    PrintOutcome print(QWidget *parent, const PrintJob &job) override;
+    void previewPrint(QWidget *parent, const PrintJob &job) override;
     bool openUrl(const QUrl &url) override;
     QString readSetting(const QString &section, const QString &key) override;
     void writeSetting(const QString &section, const QString &key, const QString &value) override;

@@ -4,10 +4,12 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 #include "result.h"
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace eh {
@@ -32,7 +34,17 @@ struct FileDialogRequest {
     QString defaultSuffix;  // added when the user types no extension
     bool confirmOverwrite = false;
     bool fileMustExist = false;
+    QString suggestedName;  // the file name the dialog starts with, if any
 };
+
+// A document to print: its name in the print queue, and how it draws itself
+// on a printer's pages; the drawing says whether it succeeded.
+struct PrintJob {
+    QString title;
+    std::function<bool(QPagedPaintDevice &device)> paint;
+};
+
+enum class PrintOutcome { Printed, Cancelled, Failed };
 
 // Everything a human answers or the desktop provides. The program uses the
 // Qt implementation; tests inject a double that answers in advance.
@@ -43,6 +55,11 @@ public:
     virtual MessageAnswer showMessage(QWidget *parent, const MessageRequest &request) = 0;
     // The chosen file, or nothing when the dialog was cancelled.
     virtual std::optional<QString> chooseFile(QWidget *parent, const FileDialogRequest &request) = 0;
+    // The print dialog; the document is printed on the printer chosen there,
+    // or not at all when the dialog is cancelled.
+    virtual PrintOutcome print(QWidget *parent, const PrintJob &job) = 0;
+    // The print preview, which draws the document's pages and can print them.
+    virtual void previewPrint(QWidget *parent, const PrintJob &job) = 0;
     // Hands a web address to the default browser; false if that failed.
     virtual bool openUrl(const QUrl &url) = 0;
 

@@ -1,6 +1,42 @@
 #include "fake_services.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
+
 namespace eh::test {
+
+namespace {
+
+// Draws a print job into a PDF, as a printer that prints to a file would.
+FakeServices::Printed drawn(const PrintJob &job)
+{
+    FakeServices::Printed printed{job.title, {}, false};
+    QBuffer buffer(&printed.pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        printed.painted = job.paint(writer);
+    }
+    return printed;
+}
+
+}  // namespace
+
+PrintOutcome FakeServices::print(QWidget *, const PrintJob &job)
+{
+    if (!printAccepted) {
+        printDialogs.append({job.title, {}, false});
+        return PrintOutcome::Cancelled;
+    }
+    printDialogs.append(drawn(job));
+    return printDialogs.constLast().painted ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+void FakeServices::previewPrint(QWidget *, const PrintJob &job)
+{
+    previews.append(drawn(job));
+}
 
 MessageAnswer FakeServices::showMessage(QWidget *, const MessageRequest &request)
 {

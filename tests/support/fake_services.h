@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -19,6 +20,14 @@ namespace eh::test {
 // cancel) so that a test never blocks.
 class FakeServices final : public Services {
 public:
+    // A document handed to the print dialog or the preview, drawn as the
+    // printer would draw it, into a PDF the test can read.
+    struct Printed {
+        QString title;
+        QByteArray pdf;
+        bool painted = false;
+    };
+
     struct Message {
         MessageRequest request;
         MessageAnswer answer;
@@ -26,6 +35,8 @@ public:
 
     MessageAnswer showMessage(QWidget *parent, const MessageRequest &request) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileDialogRequest &request) override;
+    PrintOutcome print(QWidget *parent, const PrintJob &job) override;
+    void previewPrint(QWidget *parent, const PrintJob &job) override;
     bool openUrl(const QUrl &url) override;
     QString readSetting(const QString &section, const QString &key) override;
     void writeSetting(const QString &section, const QString &key, const QString &value) override;
@@ -44,6 +55,7 @@ public:
     QQueue<std::optional<QString>> fileAnswers;
     QQueue<double> randomValues;  // 0.0 once they run out
     bool urlsOpen = true;
+    bool printAccepted = false;  // the print dialog's answer: cancel unless set
     bool anotherInstanceRunning = false;
     QDate today_{2026, 12, 12};
 
@@ -51,6 +63,8 @@ public:
     QList<Message> messages;
     QList<FileDialogRequest> fileDialogs;
     QList<QUrl> openedUrls;
+    QList<Printed> printDialogs;  // the pdf only when the dialog was accepted
+    QList<Printed> previews;
     QMap<QString, QString> settings;  // "section/key" -> value
     int seedCount = 0;
 };

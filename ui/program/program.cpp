@@ -81,6 +81,9 @@ ResultWindow &Program::loadResultWindow()
         resultWindow_.reset(new ResultWindow(links_));
         ResultWindow *window = resultWindow_.get();
         connect(window, &ResultWindow::saveRequested, this, &Program::saveReading);
+        connect(window, &ResultWindow::printRequested, this, &Program::printReading);
+        connect(window, &ResultWindow::printPreviewRequested, this, &Program::previewReading);
+        connect(window, &ResultWindow::exportPdfRequested, this, &Program::exportPdf);
         connect(window, &ResultWindow::backRequested, this, &Program::back);
         connect(window, &ResultWindow::exitRequested, this, &Program::leaveResult);
         connect(window, &ResultWindow::closedByUser, this, &Program::leaveResult);

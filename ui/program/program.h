@@ -61,6 +61,9 @@ private:
     void showReading(const ReadingRequest &request);
     void openReading();
     void saveReading();
+    void printReading();
+    void previewReading();
+    void exportPdf();
     void back();
     void leaveResult();
     void showAbout();

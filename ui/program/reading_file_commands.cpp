@@ -51,7 +51,7 @@ void Program::saveReading()
     const std::optional<QString> path = services_.chooseFile(
         parent,
         {FileDialogKind::Save, QStringLiteral("Feng Shui Eight House"),
-         QStringLiteral("Rich Text Format (*.eih)"), QStringLiteral("eih"), true, false});
+         QStringLiteral("Rich Text Format (*.eih)"), QStringLiteral("eih"), true, false, QString()});
     if (!path)
         return;
 
@@ -66,7 +66,7 @@ void Program::openReading()
     const std::optional<QString> path = services_.chooseFile(
         parent,
         {FileDialogKind::Open, QStringLiteral("Select the source file"),
-         QStringLiteral("Feng Shui Eight House (*.eih)"), QStringLiteral("eih"), false, true});
+         QStringLiteral("Feng Shui Eight House (*.eih)"), QStringLiteral("eih"), false, true, QString()});
     if (!path)
         return;
 

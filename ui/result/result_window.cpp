@@ -131,6 +131,9 @@ void ResultWindow::connectCommands(WebLinks &links)
     // Menu items that share a button's action run that button's handler.
     connect(mnuPrint_, &QAction::triggered, cmdPrint_, &QPushButton::click);
     connect(mnuBack_, &QAction::triggered, cmdBack_, &QPushButton::click);
+    connect(mnuPrintReading_, &QAction::triggered, this, &ResultWindow::printRequested);
+    connect(mnuPrintPreview_, &QAction::triggered, this, &ResultWindow::printPreviewRequested);
+    connect(mnuExportPdf_, &QAction::triggered, this, &ResultWindow::exportPdfRequested);
     connect(mnuExit_, &QAction::triggered, cmdExit_, &QPushButton::click);
 
     connect(mnuOnline_, &QAction::triggered, this, [&links] { links.openOnlineHelp(); });

@@ -35,6 +35,10 @@ public:
 
 Q_SIGNALS:
     void saveRequested();
+    // File > Print…, Print Preview… and Export as PDF…
+    void printRequested();
+    void printPreviewRequested();
+    void exportPdfRequested();
     void backRequested();
     void exitRequested();
     void aboutRequested();
@@ -86,6 +90,9 @@ private:
     QMenu *mnuFile_ = nullptr;
     QMenu *mnuHelp_ = nullptr;
     QAction *mnuPrint_ = nullptr;
+    QAction *mnuPrintReading_ = nullptr;
+    QAction *mnuPrintPreview_ = nullptr;
+    QAction *mnuExportPdf_ = nullptr;
     QAction *mnuBack_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuOnline_ = nullptr;

@@ -346,6 +346,11 @@ void ResultWindow::buildMenus()
         return action;
     };
     mnuPrint_ = item(mnuFile_, "mnuPrint", QStringLiteral("&Save"));
+    mnuPrintReading_ = item(mnuFile_, "mnuPrintReading", QStringLiteral("&Print\u2026"));
+    mnuPrintReading_->setShortcut(QKeySequence::Print);
+    mnuPrintPreview_ = item(mnuFile_, "mnuPrintPreview", QStringLiteral("Print Pre&view\u2026"));
+    mnuExportPdf_ = item(mnuFile_, "mnuExportPdf", QStringLiteral("&Export as PDF\u2026"));
+    mnuExportPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     mnuBack_ = item(mnuFile_, "mnuBack", QStringLiteral("&Back"));
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     mnuExit_ = item(mnuFile_, "mnuExit", QStringLiteral("E&xit"));

@@ -1,0 +1,67 @@
+// The reading on paper: printing it, previewing its pages, exporting it as
+// a PDF file. All three draw through the one report renderer.
+#include "program.h"
+#include "printed_reading.h"
+#include "result_window.h"
+#include "services.h"
+#include "widgets.h"
+
+namespace eh {
+
+namespace {
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+}  // namespace
+
+void Program::printReading()
+{
+    QWidget *parent = resultWindow_.get();
+    QString reason;
+    const Reading reading = reading_;
+    const QDate printed = services_.today();
+    const PrintJob job{reportTitle(reading), [&](QPagedPaintDevice &device) {
+                           const Status painted = paintReport(reading, device, printed);
+                           if (!painted)
+                               reason = text(painted.error().message);
+                           return painted.ok();
+                       }};
+    if (services_.print(parent, job) == PrintOutcome::Failed) {
+        services_.showMessage(parent,
+                              {programTitle(), QStringLiteral("The reading was not printed.\n") + reason,
+                               MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+void Program::previewReading()
+{
+    const Reading reading = reading_;
+    const QDate printed = services_.today();
+    services_.previewPrint(resultWindow_.get(), {reportTitle(reading), [&](QPagedPaintDevice &device) {
+                                                     return paintReport(reading, device, printed).ok();
+                                                 }});
+}
+
+void Program::exportPdf()
+{
+    QWidget *parent = resultWindow_.get();
+    const Reading reading = reading_;
+    const std::optional<QString> path = services_.chooseFile(
+        parent,
+        {FileDialogKind::Save, QStringLiteral("Export as PDF"), QStringLiteral("PDF document (*.pdf)"),
+         QStringLiteral("pdf"), true, false, pdfFileName(reading)});
+    if (!path)
+        return;
+    if (const Status written = writeReportPdf(reading, *path, defaultPaper(), services_.today()); !written) {
+        services_.showMessage(
+            parent,
+            {programTitle(),
+             QStringLiteral("The reading was not exported.\n") + text(written.error().message),
+             MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+}  // namespace eh
