@@ -204,6 +204,11 @@ Declaration::Declaration()
             ->expected(0, 1)
             ->default_str("always")
             ->type_name("WHEN");
+        command
+            .add_option("--pdf", values.pdf,
+                        "write the reading as a PDF document (A4, or US Letter\n"
+                        "in a US locale) to FILE instead of printing it")
+            ->type_name("FILE.pdf");
     };
     // Operands that no command takes are collected too, to be refused by
     // name; group "" keeps them out of the help.
@@ -265,6 +270,7 @@ CommandLine Declaration::given() const
     line.born = value("--born", values_->born);
     line.facing = value("--facing", values_->facing);
     line.output = value("--output", values_->output);
+    line.pdf = value("--pdf", values_->pdf);
     line.color = value("--color", values_->color);
     line.json = values_->json;
     line.lossy = values_->lossy;

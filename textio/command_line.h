@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> born;
     std::optional<std::string> facing;
     std::optional<std::string> output;
+    std::optional<std::string> pdf;
     std::optional<std::string> color;  // "always" when --color has no value
     bool json = false;
     bool lossy = false;
@@ -41,7 +42,7 @@ private:
     std::unique_ptr<CLI::App> app_;
     // bound to the options; read through given().
     struct Values {
-        std::string name, sex, born, facing, output, color;
+        std::string name, sex, born, facing, output, pdf, color;
         bool json = false;
         bool lossy = false;
         bool version = false;

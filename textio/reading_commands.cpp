@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "json_reading.h"
 #include "messages.h"
+#include "pdf_output.h"
 #include "reading_file.h"
 #include "reading_file_open.h"
 #include "report.h"
@@ -16,10 +17,12 @@ namespace eh::cli {
 
 namespace {
 
-// How a command prints a reading: the report, in colour or not, or JSON.
+// How a command gives a reading: the report, in colour or not, JSON, or a
+// PDF file.
 struct Presentation {
     bool json = false;
     bool colour = false;
+    std::optional<std::string> pdf;
 };
 
 std::optional<int> checkOperands(const CommandLine &line, std::size_t count, std::string_view missing)
@@ -34,6 +37,11 @@ std::optional<int> checkOperands(const CommandLine &line, std::size_t count, std
 std::optional<int> readPresentation(const CommandLine &line, Presentation &presentation)
 {
     presentation.json = line.json;
+    presentation.pdf = line.pdf;
+    if (line.json && line.pdf)
+        return usageError("'--json' and '--pdf' cannot be given together");
+    if (line.pdf && line.pdf->empty())
+        return usageError("option '--pdf' needs a file name");
     ColourChoice choice = ColourChoice::Auto;
     if (line.color) {
         const auto named = colourChoiceFor(*line.color);
@@ -68,6 +76,13 @@ std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
 int show(const ReadingRequest &request, const Presentation &presentation)
 {
     const Reading reading = computeReading(request);
+    if (presentation.pdf) {
+        if (const Status written = writePdf(reading, *presentation.pdf); !written) {
+            complain("The reading was not written as a PDF.\n" + written.error().message);
+            return kBadInput;
+        }
+        return kSuccess;
+    }
     if (presentation.json)
         return writeOut(readingJson(reading).dump() + "\n");
     return writeOut(reportText(reading, presentation.colour));

@@ -1,14 +1,17 @@
 // eighthouse-cli against the desktop program itself: the same inputs through
 // the input window and through the command line give the same reading, and
 // reading files pass between the two.
+#include <QAction>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "harness.h"
 #include "names.h"
+#include "pdf_tools.h"
 #include "reading.h"
 #include "reading_file.h"
 #include "result_page.h"
@@ -177,6 +180,38 @@ private Q_SLOTS:
         QVERIFY(h.program->resultWindow());
         QCOMPARE(h.program->reading().request.compassIndex, c.compassIndex);
         CompareWithDesktop(CliJson(c), h.program->reading(), h.result().page());
+    }
+
+    void exportPdf_writesWhatCliPdfWrites_data() { addCases(); }
+    void exportPdf_writesWhatCliPdfWrites()
+    {
+        QFETCH(Case, c);
+        Harness h;
+        requestOnDesktop(h, c);
+        QVERIFY(h.program->resultWindow());
+        const QString desktopPdf = path("desktop.pdf");
+        h.services.fileAnswers.enqueue(desktopPdf);
+        control<QAction>(h.result(), QStringLiteral("mnuExportPdf"))->trigger();
+        QVERIFY(h.services.messages.isEmpty());
+
+        const QString cliPdf = path("cli.pdf");
+        std::vector<std::string> arguments = c.request("reading");
+        arguments.insert(arguments.end(), {"--pdf", cliPdf.toStdString()});
+        const CliRun run = RunCli(arguments);
+        QVERIFY2(run.status == 0, run.err.c_str());
+
+        // The same pages, but for the day each was printed on.
+        const auto undated = [](const std::string &text) {
+            static const std::regex kPrinted("Printed [0-9]+ [A-Za-z]+ [0-9]+");
+            return std::regex_replace(text, kPrinted, "Printed");
+        };
+        const std::string desktop = pdfText(desktopPdf);
+        QVERIFY(desktop.find(c.name.trimmed().toStdString()) != std::string::npos);
+        QCOMPARE(undated(pdfText(cliPdf)), undated(desktop));
+        const std::map<std::string, std::string> desktopInfo = pdfInfo(desktopPdf);
+        const std::map<std::string, std::string> cliInfo = pdfInfo(cliPdf);
+        for (const char *field : {"Pages", "Page size", "Title", "Creator"})
+            QCOMPARE(cliInfo.at(field), desktopInfo.at(field));
     }
 
     void cliSave_desktopOpensTheSameReading_data() { addCases(); }

@@ -8,6 +8,7 @@ eh_expected_files()
     printf '%s\n' \
         usr/bin/eighthouse \
         usr/bin/eighthouse-cli \
+        usr/lib/eighthouse/eighthouse-cli-pdf.so \
         "usr/share/applications/$app_id.desktop" \
         "usr/share/metainfo/$app_id.metainfo.xml" \
         "usr/share/mime/packages/$app_id.xml" \

@@ -19,7 +19,7 @@ source "$scratch/root/usr/share/bash-completion/completions/eighthouse-cli"
 
 # Files to complete among: reading files, another file, a folder.
 mkdir -p "$scratch/files/sub"
-touch "$scratch/files/ann.eih" "$scratch/files/bob.eih" "$scratch/files/rows.csv"
+touch "$scratch/files/ann.eih" "$scratch/files/bob.eih" "$scratch/files/rows.csv" "$scratch/files/ann.pdf"
 cd "$scratch/files" || exit 1
 
 # Completes the last of the words given (the command line up to the cursor)
@@ -41,9 +41,9 @@ cases=(
     "                            => batch open reading save"
     "-                           => --help --version"
     "reading|--s                 => --sex"
-    "reading|--                  => --born --color --facing --help --json --name --sex"
+    "reading|--                  => --born --color --facing --help --json --name --pdf --sex"
     "save|--                     => --born --facing --help --lossy --name --output --sex"
-    "open|--                     => --color --help --json"
+    "open|--                     => --color --help --json --pdf"
     "batch|--                    => --help"
     "reading|--sex|f             => female"
     "reading|--sex|              => female male"
@@ -58,7 +58,10 @@ cases=(
     "open|b                      => bob.eih"
     "save|--name|Ann|-o|         => ann.eih bob.eih sub"
     "save|--output|=|a           => ann.eih"
-    "batch|                      => ann.eih bob.eih rows.csv sub"
+    "batch|                      => ann.eih ann.pdf bob.eih rows.csv sub"
+    "open|x.eih|--pdf|           => ann.pdf sub"
+    "reading|--pdf|=|a           => ann.pdf"
+    "open|--pdf|ann.pdf|         => ann.eih bob.eih sub"
     "reading|                    => "
 )
 for case in "${cases[@]}"; do

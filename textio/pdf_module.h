@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+#include "reading.h"
+
+namespace eh::cli {
+
+// The PDF writer is a module of its own, loaded only when --pdf is given:
+// it needs Qt GUI and SVG, whose loading would otherwise slow down every
+// start of the command. These are the module's file name, where it lies
+// relative to the command, and its one function.
+inline constexpr const char *kPdfModuleFile = "eighthouse-cli-pdf.so";
+inline constexpr const char *kPdfModuleFunction = "ehWriteReadingPdf";
+
+// Writes the reading as a PDF file at `path` (bytes as the file system
+// takes them); on failure false, and the reason as UTF-8 in `reason`, cut
+// to `reasonSize` bytes with a terminating zero.
+using WriteReadingPdf
+    = bool (*)(const Reading &reading, const char *path, char *reason, std::size_t reasonSize);
+
+}  // namespace eh::cli
