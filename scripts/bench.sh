@@ -39,6 +39,9 @@ batch_file=$(timed --runs 5 --stdin "$work/rows.csv" --stdout "$work/again.jsonl
 cat_file=$(timed --runs 5 --stdout "$work/again.jsonl" -- cat "$work/out.jsonl")
 cmp -s "$work/out.jsonl" "$work/again.jsonl" || { echo "batch output differs between runs" >&2; exit 1; }
 
+echo "== eighthouse-cli --pdf, 10 runs" >&2
+cli_pdf=$(timed --runs 10 -- "$cli" reading --name Ann --sex female --born 1970-01-10 --facing 0 --pdf "$work/ann.pdf")
+
 echo "== start-up, 20 runs each" >&2
 startup=$(timed --runs 20 -- "$bench/bench_startup_program" 2>/dev/null)
 floor=$(timed --runs 20 -- "$bench/bench_startup_floor" 2>/dev/null)
@@ -60,6 +63,7 @@ row "reading into the result page (Google Bench.)" "$(gb_time BM_ReadingIntoResu
 row "reading file save + open in memory" "$(gb_time BM_ReadingFileRoundTrip)" ""
 row "one reading as a PDF, in memory" "$(pdf_time BM_ReadingIntoPdf)" ""
 row "one reading as a PDF, written to a file" "$(pdf_time BM_ReadingPdfToFile)" "< 50 ms"
+row "  eighthouse-cli reading --pdf, whole process" "$(ms "$(median "$cli_pdf")")" ""
 row "batch, $rows rows to /dev/null" "$(per_second "$(median "$batch_null")"), $(ms "$(median "$batch_null")")" ">= 1 M rows/s"
 row "  ratio to cat of the same output" "$(ratio "$(median "$batch_null")" "$(median "$cat_null")")x (cat $(ms "$(median "$cat_null")"))" ""
 row "batch, $rows rows to a file" "$(per_second "$(median "$batch_file")"), $(ms "$(median "$batch_file")")" ""
