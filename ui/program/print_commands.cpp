@@ -1,7 +1,7 @@
 // The reading on paper: printing it, previewing its pages, exporting it as
 // a PDF file. All three draw through the one report renderer.
-#include "program.h"
 #include "printed_reading.h"
+#include "program.h"
 #include "result_window.h"
 #include "services.h"
 #include "widgets.h"
