@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<std::string> facing;
     std::optional<std::string> output;
     std::optional<std::string> color;  // "always" when --color has no value
+    std::optional<std::string> yearStart;
+    std::optional<std::string> kua5;
     bool json = false;
     bool lossy = false;
     std::vector<std::string> operands;
@@ -41,7 +43,7 @@ private:
     std::unique_ptr<CLI::App> app_;
     // bound to the options; read through given().
     struct Values {
-        std::string name, sex, born, facing, output, color;
+        std::string name, sex, born, facing, output, color, yearStart, kua5;
         bool json = false;
         bool lossy = false;
         bool version = false;
