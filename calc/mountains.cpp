@@ -38,7 +38,8 @@ std::string edgeWarningText(const FacingMountain &facing)
         return {};
     const House &neighbour = houseFor(*facing.neighbourCompassIndex);
     return "The bearing " + bearingText(facing.bearingTenths)
-        + "\u00B0 lies within 3\u00B0 of the edge of its compass range: the house could face the neighbouring range "
+        + "\u00B0 lies within 3\u00B0 of the edge of its compass range: the house could face the "
+          "neighbouring range "
         + std::string(neighbour.compassRange) + " (" + std::string(directionName(neighbour.facing)) + ").";
 }
 

@@ -24,12 +24,12 @@ inline constexpr int kMountainWidth = 150;  // tenths of a degree
 
 // Clockwise from Zi.
 inline constexpr std::array<Mountain, kMountainCount> kMountains{{
-    {"Zi", "\u5B50", 3525},    {"Gui", "\u7678", 75},    {"Chou", "\u4E11", 225},  {"Gen", "\u826E", 375},
-    {"Yin", "\u5BC5", 525},    {"Jia", "\u7532", 675},   {"Mao", "\u536F", 825},   {"Yi", "\u4E59", 975},
-    {"Chen", "\u8FB0", 1125},  {"Xun", "\u5DFD", 1275},  {"Si", "\u5DF3", 1425},   {"Bing", "\u4E19", 1575},
-    {"Wu", "\u5348", 1725},    {"Ding", "\u4E01", 1875}, {"Wei", "\u672A", 2025},  {"Kun", "\u5764", 2175},
-    {"Shen", "\u7533", 2325},  {"Geng", "\u5E9A", 2475}, {"You", "\u9149", 2625},  {"Xin", "\u8F9B", 2775},
-    {"Xu", "\u620C", 2925},    {"Qian", "\u4E7E", 3075}, {"Hai", "\u4EA5", 3225},  {"Ren", "\u58EC", 3375},
+    {"Zi", "\u5B50", 3525},   {"Gui", "\u7678", 75},    {"Chou", "\u4E11", 225}, {"Gen", "\u826E", 375},
+    {"Yin", "\u5BC5", 525},   {"Jia", "\u7532", 675},   {"Mao", "\u536F", 825},  {"Yi", "\u4E59", 975},
+    {"Chen", "\u8FB0", 1125}, {"Xun", "\u5DFD", 1275},  {"Si", "\u5DF3", 1425},  {"Bing", "\u4E19", 1575},
+    {"Wu", "\u5348", 1725},   {"Ding", "\u4E01", 1875}, {"Wei", "\u672A", 2025}, {"Kun", "\u5764", 2175},
+    {"Shen", "\u7533", 2325}, {"Geng", "\u5E9A", 2475}, {"You", "\u9149", 2625}, {"Xin", "\u8F9B", 2775},
+    {"Xu", "\u620C", 2925},   {"Qian", "\u4E7E", 3075}, {"Hai", "\u4EA5", 3225}, {"Ren", "\u58EC", 3375},
 }};
 
 namespace detail {
@@ -45,7 +45,8 @@ constexpr bool mountainsTileTheCircle()
 }  // namespace detail
 
 static_assert(detail::mountainsTileTheCircle(), "each mountain starts 15 degrees after the one before");
-static_assert(kMountains[0].fromTenths == 3525 && kMountains[23].name == "Ren" && kMountains[12].name == "Wu");
+static_assert(kMountains[0].fromTenths == 3525 && kMountains[23].name == "Ren"
+              && kMountains[12].name == "Wu");
 
 // The mountain holding a bearing of 0 to 3599 tenths.
 constexpr int mountainIndex(int bearingTenths)

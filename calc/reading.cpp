@@ -50,7 +50,8 @@ Reading computeReading(const ReadingRequest &request)
 {
     Reading reading;
     reading.request = request;
-    reading.profile = profileReading(kuaNumber(request.countedYear, request.sex), request.rules.kua5, request.sex);
+    reading.profile
+        = profileReading(kuaNumber(request.countedYear, request.sex), request.rules.kua5, request.sex);
     reading.house = houseReading(request.compassIndex, reading.profile.trigram);
     if (request.bearingTenths)
         reading.mountain = facingMountain(*request.bearingTenths);

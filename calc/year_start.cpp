@@ -6,11 +6,11 @@
 #include "birth_date.h"
 #include "kua.h"
 
+#include <libnova/earth.h>
 #include <libnova/julian_day.h>
 #include <libnova/lunar.h>
 #include <libnova/nutation.h>
 #include <libnova/solar.h>
-#include <libnova/earth.h>
 
 #include <array>
 #include <cmath>
@@ -244,8 +244,8 @@ int lunarNewYearDay(int year)
     // solstice up to the next.
     std::array<int, 13> majorTerms{};
     for (int i = 0; i < 13; ++i)
-        majorTerms[static_cast<std::size_t>(i)] = solarTermDay(270.0 + 30.0 * i - (i >= 3 ? 360.0 : 0.0),
-                                                               solstice + static_cast<int>(30.44 * i));
+        majorTerms[static_cast<std::size_t>(i)]
+            = solarTermDay(270.0 + 30.0 * i - (i >= 3 ? 360.0 : 0.0), solstice + static_cast<int>(30.44 * i));
     int leap = 0;
     for (int month = 1; month < months && leap == 0; ++month) {
         const int first = newMoonDay(eleventh + month);
@@ -285,7 +285,8 @@ int startDay(int year, YearStart rule)
     static std::mutex mutex;
     static std::array<std::array<std::optional<int>, kCachedYears>, 2> cache;
     const std::lock_guard lock(mutex);
-    std::optional<int> &day = cache[rule == YearStart::Lichun ? 0 : 1][static_cast<std::size_t>(year - kCachedFrom)];
+    std::optional<int> &day
+        = cache[rule == YearStart::Lichun ? 0 : 1][static_cast<std::size_t>(year - kCachedFrom)];
     if (!day)
         day = computedStartDay(year, rule);
     return *day;
@@ -322,7 +323,8 @@ std::string countedYearText(const ReadingRequest &request)
         break;
     }
     if (rule != YearStart::March)
-        when += std::to_string(start.day) + " " + std::string(monthName(start.month)) + " " + std::to_string(start.year);
+        when += std::to_string(start.day) + " " + std::string(monthName(start.month)) + " "
+            + std::to_string(start.year);
     return "Counted year " + std::to_string(request.countedYear) + ": the year "
         + std::to_string(request.born.year) + " starts " + when;
 }

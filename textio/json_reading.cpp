@@ -68,7 +68,8 @@ ordered_json jsonValue(const RequestValue &value)
     return std::visit([](const auto &v) { return ordered_json(v); }, value);
 }
 
-std::vector<std::pair<std::string_view, ordered_json>> extraJson(const ReadingRequest &request, bool rulesGiven)
+std::vector<std::pair<std::string_view, ordered_json>> extraJson(const ReadingRequest &request,
+                                                                 bool rulesGiven)
 {
     std::vector<std::pair<std::string_view, ordered_json>> keys;
     if (rulesGiven) {

@@ -29,8 +29,9 @@ public:
     bool set(const BirthDate &date)
     {
         GError *error = nullptr;
-        lunar_date_set_solar_date(date_, static_cast<GDateYear>(date.year), static_cast<GDateMonth>(date.month),
-                                  static_cast<GDateDay>(date.day), 12, &error);
+        lunar_date_set_solar_date(date_, static_cast<GDateYear>(date.year),
+                                  static_cast<GDateMonth>(date.month), static_cast<GDateDay>(date.day), 12,
+                                  &error);
         if (error) {
             g_error_free(error);
             return false;
@@ -52,7 +53,8 @@ public:
     {
         gchar *holidays = lunar_date_get_holiday(date_, " ");
         const bool lichun = holidays
-            && (std::strstr(holidays, "\u7ACB\u6625") != nullptr || std::strstr(holidays, "L\u00ECch\u016Bn") != nullptr);
+            && (std::strstr(holidays, "\u7ACB\u6625") != nullptr
+                || std::strstr(holidays, "L\u00ECch\u016Bn") != nullptr);
         g_free(holidays);
         return lichun;
     }
@@ -62,7 +64,8 @@ private:
 };
 
 // The first of January or February of `year` on which `found` holds.
-template <typename Found> std::optional<BirthDate> firstDate(LunarDateReference &reference, int year, Found found)
+template <typename Found>
+std::optional<BirthDate> firstDate(LunarDateReference &reference, int year, Found found)
 {
     for (int month = 1; month <= 2; ++month) {
         for (int day = 1; day <= (month == 1 ? 31 : 28); ++day) {
@@ -79,9 +82,8 @@ TEST(YearStartReference, LunarNewYearsAgreeWithLunarDate)
     LunarDateReference reference;
     int compared = 0;
     for (int year = kFirstListedYear; year <= kLastListedYear; ++year) {
-        const auto expected = firstDate(reference, year, [](const LunarDateReference &r) {
-            return r.lunarMonthDay() == "1-1";
-        });
+        const auto expected = firstDate(
+            reference, year, [](const LunarDateReference &r) { return r.lunarMonthDay() == "1-1"; });
         if (!expected)
             continue;  // before the library's range
         ++compared;
@@ -109,7 +111,8 @@ TEST(YearStartReference, LichunAgreesWithLunarDateToTheDay)
     const std::set<int> earlyByADay{1910, 1943, 1976, 1980, 2009, 2013, 2042, 2046};
     LunarDateReference reference;
     for (int year = kFirstListedYear; year <= kLastListedYear; ++year) {
-        const auto listed = firstDate(reference, year, [](const LunarDateReference &r) { return r.isLichun(); });
+        const auto listed
+            = firstDate(reference, year, [](const LunarDateReference &r) { return r.isLichun(); });
         ASSERT_TRUE(listed.has_value()) << year;
         const BirthDate ours = yearStartDate(year, YearStart::Lichun);
         if (earlyByADay.contains(year))

@@ -88,8 +88,8 @@ struct PublishedDate {
     int day;
 };
 const PublishedDate kPublishedLichun[] = {
-    {1902, 2, 5}, {1903, 2, 5}, {1976, 2, 5}, {1980, 2, 5}, {1984, 2, 4}, {2000, 2, 4}, {2009, 2, 4},
-    {2013, 2, 4}, {2017, 2, 3}, {2021, 2, 3}, {2024, 2, 4}, {2025, 2, 3},
+    {1902, 2, 5}, {1903, 2, 5}, {1976, 2, 5}, {1980, 2, 5}, {1984, 2, 4}, {2000, 2, 4},
+    {2009, 2, 4}, {2013, 2, 4}, {2017, 2, 3}, {2021, 2, 3}, {2024, 2, 4}, {2025, 2, 3},
 };
 
 TEST(YearStartDate, LichunAsPublished)
@@ -156,7 +156,8 @@ TEST(Kua5Rule, BySexTakesTheGenRowForWomen)
         EXPECT_EQ(elementName(profile.element), expected.element) << what;
         EXPECT_EQ(groupName(profile.group), expected.group) << what;
         for (std::size_t i = 0; i < kAspectCount; ++i)
-            EXPECT_EQ(directionName(profile.directions[i]), kExpectedDirections[static_cast<std::size_t>(row - 1)][i])
+            EXPECT_EQ(directionName(profile.directions[i]),
+                      kExpectedDirections[static_cast<std::size_t>(row - 1)][i])
                 << what << " aspect " << i;
     };
     expectRow(profileReading(5, Kua5Rule::BySex, Sex::Female), 8, "by sex, woman");
