@@ -21,6 +21,30 @@ FacingMountain facingMountain(int bearingTenths)
     return facing;
 }
 
+std::optional<int> parseBearingTenths(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 3 || (point != std::string_view::npos && fraction.size() != 1))
+        return std::nullopt;
+    int tenths = 0;
+    for (const char c : whole) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        tenths = tenths * 10 + (c - '0');
+    }
+    tenths *= 10;
+    if (!fraction.empty()) {
+        if (fraction[0] < '0' || fraction[0] > '9')
+            return std::nullopt;
+        tenths += fraction[0] - '0';
+    }
+    if (tenths >= kTenthsInCircle)
+        return std::nullopt;
+    return tenths;
+}
+
 std::string bearingText(int bearingTenths)
 {
     return std::to_string(bearingTenths / 10) + "." + std::to_string(bearingTenths % 10);

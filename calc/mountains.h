@@ -89,6 +89,10 @@ struct FacingMountain {
 
 FacingMountain facingMountain(int bearingTenths);
 
+// A bearing typed as whole degrees with at most one decimal ("183",
+// "183.5"), at least 0 and below 360, in tenths; nothing for any other text.
+std::optional<int> parseBearingTenths(std::string_view text);
+
 // "183.5" for 1835 tenths.
 std::string bearingText(int bearingTenths);
 // "Wu (午)".

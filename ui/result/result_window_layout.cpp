@@ -347,6 +347,7 @@ void ResultWindow::buildMenus()
     };
     mnuPrint_ = item(mnuFile_, "mnuPrint", QStringLiteral("&Save"));
     mnuBack_ = item(mnuFile_, "mnuBack", QStringLiteral("&Back"));
+    mnuSettings_ = item(mnuFile_, "mnuSettings", QStringLiteral("Se&ttings\u2026"));
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     mnuExit_ = item(mnuFile_, "mnuExit", QStringLiteral("E&xit"));
 
