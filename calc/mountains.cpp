@@ -25,7 +25,8 @@ std::optional<int> parseBearingTenths(std::string_view text)
 {
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::string_view fraction
+        = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (whole.empty() || whole.size() > 3 || (point != std::string_view::npos && fraction.size() != 1))
         return std::nullopt;
     int tenths = 0;

@@ -12,7 +12,8 @@ namespace eh {
 namespace {
 
 // A radio button with its one-sentence explanation under it.
-QRadioButton *choice(QGroupBox *group, const QString &name, const QString &caption, const QString &explanation)
+QRadioButton *choice(QGroupBox *group, const QString &name, const QString &caption,
+                     const QString &explanation)
 {
     auto *layout = static_cast<QVBoxLayout *>(group->layout());
     auto *button = new QRadioButton(caption, group);

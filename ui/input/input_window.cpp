@@ -42,7 +42,8 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
     // Choosing a range by hand leaves a bearing that no longer fits behind.
     connect(cboCompass_, &QComboBox::activated, this, [this](int index) {
         const QByteArray typed = txtBearing_->text().toUtf8();
-        const auto tenths = parseBearingTenths(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+        const auto tenths
+            = parseBearingTenths(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
         if (tenths && compassIndexForBearing(*tenths) != index)
             txtBearing_->clear();
     });
@@ -89,12 +90,13 @@ Result<ReadingRequest> InputWindow::validateInput()
     fields.rules = rules_;
     const QByteArray bearing = txtBearing_->text().trimmed().toUtf8();
     if (!bearing.isEmpty()) {
-        fields.bearingTenths
-            = parseBearingTenths(std::string_view(bearing.constData(), static_cast<std::size_t>(bearing.size())));
+        fields.bearingTenths = parseBearingTenths(
+            std::string_view(bearing.constData(), static_cast<std::size_t>(bearing.size())));
         if (!fields.bearingTenths)
-            fields.compassIndex = failure("Please enter the bearing in degrees, at least 0 and below 360, with at "
-                                          "most one decimal, such as 183.5",
-                                          InputField::Facing);
+            fields.compassIndex
+                = failure("Please enter the bearing in degrees, at least 0 and below 360, with at "
+                          "most one decimal, such as 183.5",
+                          InputField::Facing);
     }
 
     Result<ReadingRequest> request = validateRequest(fields);

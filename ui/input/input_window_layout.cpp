@@ -100,7 +100,8 @@ void InputWindow::buildLayout()
     cboCompass_ = new QComboBox(fraDetails);
     place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
     // Beside the list, an exact bearing for those who took one; optional.
-    boldLabel(fraDetails, QStringLiteral("lblBearing"), QStringLiteral("or \u00B0"), twipsRect(3330, 2355, 495, 195));
+    boldLabel(fraDetails, QStringLiteral("lblBearing"), QStringLiteral("or \u00B0"),
+              twipsRect(3330, 2355, 495, 195));
     txtBearing_ = new QLineEdit(fraDetails);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));

@@ -56,7 +56,8 @@ void Program::showSettings(QWidget *parent)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const SchoolRules chosen = dialog->rules();
-        services_.writeSetting(kSchoolsSection, kYearStartKey, QString::fromUtf8(yearStartName(chosen.yearStart)));
+        services_.writeSetting(kSchoolsSection, kYearStartKey,
+                               QString::fromUtf8(yearStartName(chosen.yearStart)));
         services_.writeSetting(kSchoolsSection, kKua5Key, QString::fromUtf8(kua5Name(chosen.kua5)));
         if (inputWindow_)
             inputWindow_->setRules(chosen);
@@ -124,7 +125,8 @@ ResultWindow &Program::loadResultWindow()
         connect(window, &ResultWindow::exitRequested, this, &Program::leaveResult);
         connect(window, &ResultWindow::closedByUser, this, &Program::leaveResult);
         connect(window, &ResultWindow::aboutRequested, this, &Program::showAbout);
-        connect(window, &ResultWindow::settingsRequested, this, [this] { showSettings(resultWindow_.get()); });
+        connect(window, &ResultWindow::settingsRequested, this,
+                [this] { showSettings(resultWindow_.get()); });
     }
     return *resultWindow_;
 }
