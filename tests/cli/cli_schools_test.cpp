@@ -17,7 +17,7 @@ using nlohmann::json;
 
 namespace {
 
-std::vector<std::string> Request(const std::string &sex, const std::string &born, const std::string &facing,
+std::vector<std::string> requestArgs(const std::string &sex, const std::string &born, const std::string &facing,
                                  const std::vector<std::string> &extra = {})
 {
     std::vector<std::string> arguments{"reading", "--name", "Ann",      "--sex", sex,
@@ -28,18 +28,18 @@ std::vector<std::string> Request(const std::string &sex, const std::string &born
 
 // The report's paragraphs wrap at 78 columns: the text with each line break
 // and its indent read as one space.
-std::string Unwrapped(std::string text)
+std::string unwrapped(std::string text)
 {
     for (std::size_t at = text.find("\n  "); at != std::string::npos; at = text.find("\n  ", at + 1))
         text.replace(at, 3, " ");
     return text;
 }
 
-json ReadingJson(const std::string &sex, const std::string &born, const std::string &facing,
+json readingJson(const std::string &sex, const std::string &born, const std::string &facing,
                  std::vector<std::string> extra = {})
 {
     extra.push_back("--json");
-    const CliRun run = RunCli(Request(sex, born, facing, extra));
+    const CliRun run = RunCli(requestArgs(sex, born, facing, extra));
     EXPECT_EQ(run.status, 0) << run.err;
     return json::parse(run.out);
 }
@@ -61,7 +61,7 @@ TEST(YearStartCli, BirthsEitherSideOfTheBoundaries)
         {"2024-02-20", "march", "2023", 4},          {"2024-02-20", "lichun", "2024", 3},
     };
     for (const Case &c : cases) {
-        const json reading = ReadingJson("male", c.born, "0", {std::string("--year-start=") + c.rule});
+        const json reading = readingJson("male", c.born, "0", {std::string("--year-start=") + c.rule});
         EXPECT_EQ(reading["year"], c.year) << c.born << ' ' << c.rule;
         EXPECT_EQ(reading["kua"], c.kua) << c.born << ' ' << c.rule;
         EXPECT_EQ(reading["year_start"], c.rule);
@@ -71,33 +71,33 @@ TEST(YearStartCli, BirthsEitherSideOfTheBoundaries)
 
 TEST(YearStartCli, DefaultsLeaveTheOutputAsItWas)
 {
-    const json plain = ReadingJson("female", "1972-06-01", "4");
+    const json plain = readingJson("female", "1972-06-01", "4");
     EXPECT_EQ(plain.size(), 14U);
     for (const char *key : {"year_start", "kua5", "bearing", "mountain", "near_edge"})
         EXPECT_FALSE(plain.contains(key)) << key;
     // Naming the default rules adds their names and changes nothing else.
-    json named = ReadingJson("female", "1972-06-01", "4", {"--year-start", "march", "--kua5", "kun"});
+    json named = readingJson("female", "1972-06-01", "4", {"--year-start", "march", "--kua5", "kun"});
     EXPECT_EQ(named["year_start"], "march");
     EXPECT_EQ(named["kua5"], "kun");
     named.erase("year_start");
     named.erase("kua5");
     EXPECT_EQ(named.dump(), plain.dump());
 
-    const CliRun report = RunCli(Request("male", "2024-02-03", "0", {"--color=never"}));
+    const CliRun report = RunCli(requestArgs("male", "2024-02-03", "0", {"--color=never"}));
     EXPECT_EQ(report.out.find("Counted year"), std::string::npos);
     EXPECT_EQ(report.out.find("Mountain"), std::string::npos);
 }
 
 TEST(YearStartCli, ReportStatesTheCountedYearAndTheRule)
 {
-    const CliRun run = RunCli(Request("male", "2024-02-03", "0", {"--year-start=lichun", "--color=never"}));
+    const CliRun run = RunCli(requestArgs("male", "2024-02-03", "0", {"--year-start=lichun", "--color=never"}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("  Counted year 2023: the year 2024 starts at Lichun, 4 February 2024\n"),
               std::string::npos)
         << run.out;
     const CliRun lunar
-        = RunCli(Request("male", "2034-02-18", "0", {"--year-start=lunar-new-year", "--color=never"}));
-    EXPECT_NE(Unwrapped(lunar.out).find(
+        = RunCli(requestArgs("male", "2034-02-18", "0", {"--year-start=lunar-new-year", "--color=never"}));
+    EXPECT_NE(unwrapped(lunar.out).find(
                   "Counted year 2033: the year 2034 starts at the lunar new year, 19 February 2034"),
               std::string::npos)
         << lunar.out;
@@ -118,8 +118,8 @@ TEST(Kua5Cli, BySexAgainstTheKua8AndKua2Rows)
         = {{"female", "1972-06-01", "female", "1975-06-01"}, {"male", "1977-06-01", "male", "1971-06-01"}};
     for (const Case &c : cases) {
         for (const char *facing : {"0", "3", "6"}) {
-            const json five = ReadingJson(c.sex, c.born, facing, {"--kua5=by-sex"});
-            const json row = ReadingJson(c.sameRowSex, c.sameRowBorn, facing);
+            const json five = readingJson(c.sex, c.born, facing, {"--kua5=by-sex"});
+            const json row = readingJson(c.sameRowSex, c.sameRowBorn, facing);
             EXPECT_EQ(five["kua"], 5);
             EXPECT_EQ(five["colour"], "Orange");
             EXPECT_EQ(five["kua5"], "by-sex");
@@ -128,8 +128,8 @@ TEST(Kua5Cli, BySexAgainstTheKua8AndKua2Rows)
         }
     }
     // The default: a Kua 5 woman takes Kun.
-    EXPECT_EQ(ReadingJson("female", "1972-06-01", "0")["trigram"], "Kun");
-    EXPECT_EQ(ReadingJson("female", "1972-06-01", "0", {"--kua5=by-sex"})["trigram"], "Ken");
+    EXPECT_EQ(readingJson("female", "1972-06-01", "0")["trigram"], "Kun");
+    EXPECT_EQ(readingJson("female", "1972-06-01", "0", {"--kua5=by-sex"})["trigram"], "Ken");
 }
 
 TEST(BearingCli, NamesTheMountainAndWarnsNearAnEdge)
@@ -151,28 +151,28 @@ TEST(BearingCli, NamesTheMountainAndWarnsNearAnEdge)
         {"340.6", 340.6, "Ren", false, 4},  {"334.5", 334.5, "Hai", true, 3},
     };
     for (const Case &c : cases) {
-        const json reading = ReadingJson("male", "1970-06-01", c.facing);
+        const json reading = readingJson("male", "1970-06-01", c.facing);
         EXPECT_EQ(reading["bearing"], c.bearing) << c.facing;
         EXPECT_EQ(reading["mountain"], c.mountain) << c.facing;
         EXPECT_EQ(reading["near_edge"], c.nearEdge) << c.facing;
         EXPECT_EQ(reading["compass_index"], c.compassIndex) << c.facing;
         EXPECT_FALSE(reading.contains("year_start"));
     }
-    const CliRun run = RunCli(Request("male", "1970-06-01", "160.5", {"--color=never"}));
+    const CliRun run = RunCli(requestArgs("male", "1970-06-01", "160.5", {"--color=never"}));
     EXPECT_NE(run.out.find("  Bearing:            160.5\u00B0\n  Mountain:           Bing (\u4E19)\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(
-        Unwrapped(run.out).find("the house could face the neighbouring range 112.5 - 157.5 (South East)."),
+        unwrapped(run.out).find("the house could face the neighbouring range 112.5 - 157.5 (South East)."),
         std::string::npos)
         << run.out;
-    const CliRun inside = RunCli(Request("male", "1970-06-01", "180.0", {"--color=never"}));
+    const CliRun inside = RunCli(requestArgs("male", "1970-06-01", "180.0", {"--color=never"}));
     EXPECT_EQ(inside.out.find("neighbouring range"), std::string::npos);
 }
 
 TEST(RulesCli, RefusesUnknownRuleNames)
 {
-    const CliRun year = RunCli(Request("male", "1970-06-01", "0", {"--year-start=spring"}));
+    const CliRun year = RunCli(requestArgs("male", "1970-06-01", "0", {"--year-start=spring"}));
     EXPECT_EQ(year.status, 2);
     EXPECT_NE(year.err.find("invalid argument 'spring' for '--year-start'"), std::string::npos) << year.err;
     EXPECT_EQ(year.out, "");
@@ -215,7 +215,7 @@ TEST(RulesCli, SaveStoresTheCountedYear)
     const std::filesystem::path file
         = std::filesystem::temp_directory_path() / ("eh-schools-" + std::to_string(::getpid()) + ".eih");
     std::vector<std::string> save
-        = Request("male", "2024-02-10", "0", {"--year-start=lichun", "-o", file.string()});
+        = requestArgs("male", "2024-02-10", "0", {"--year-start=lichun", "-o", file.string()});
     save[0] = "save";
     ASSERT_EQ(RunCli(save).status, 0);
     const CliRun opened = RunCli({"open", file.string(), "--json"});
