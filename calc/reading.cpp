@@ -9,17 +9,23 @@
 
 namespace eh {
 
-Profile profileReading(int kua)
+int profileRow(int kua, Kua5Rule rule, Sex sex)
 {
-    const KuaProfile row = kuaProfile(kua);
+    return kua == 5 && rule == Kua5Rule::BySex && sex == Sex::Female ? 8 : kua;
+}
+
+Profile profileReading(int kua, Kua5Rule rule, Sex sex)
+{
+    const int rowNumber = profileRow(kua, rule, sex);
+    const KuaProfile row = kuaProfile(rowNumber);
     Profile profile;
     profile.kua = kua;
     profile.trigram = row.trigram;
     profile.element = row.element;
-    profile.colour = row.colour;
+    profile.colour = kuaProfile(kua).colour;
     profile.group = row.group;
     profile.elementText = elementText(row.element);
-    profile.directions = directionsForKua(kua);
+    profile.directions = directionsForKua(rowNumber);
     profile.goodCells = goodCellsFor(profile.directions);
     return profile;
 }
@@ -44,8 +50,11 @@ Reading computeReading(const ReadingRequest &request)
 {
     Reading reading;
     reading.request = request;
-    reading.profile = profileReading(kuaNumber(request.countedYear, request.sex));
+    reading.profile
+        = profileReading(kuaNumber(request.countedYear, request.sex), request.rules.kua5, request.sex);
     reading.house = houseReading(request.compassIndex, reading.profile.trigram);
+    if (request.bearingTenths)
+        reading.mountain = facingMountain(*request.bearingTenths);
     return reading;
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "mountains.h"
 #include "names.h"
+#include "school_rules.h"
 
 namespace eh {
 
@@ -26,6 +28,11 @@ struct ReadingRequest {
     // year before the birth year.
     int countedYear = 0;
     int compassIndex = 0;  // 0 to 7, the position in the list of compass ranges
+    // The rules the year was counted and the Kua 5 row chosen with.
+    SchoolRules rules;
+    // The facing as an exact bearing in tenths of a degree, when given so;
+    // it lies in the range of compassIndex.
+    std::optional<int> bearingTenths;
 
     friend bool operator==(const ReadingRequest &, const ReadingRequest &) = default;
 };
@@ -71,6 +78,8 @@ struct Reading {
     ReadingRequest request;
     Profile profile;
     HouseReading house;
+    // The mountain, when the facing was given as a bearing.
+    std::optional<FacingMountain> mountain;
 
     friend bool operator==(const Reading &, const Reading &) = default;
 };
@@ -78,8 +87,13 @@ struct Reading {
 // The one road from a checked request to its reading.
 Reading computeReading(const ReadingRequest &request);
 // The computed part alone: everything that depends on the Kua number and the
-// compass index and on nothing else of the person.
-Profile profileReading(int kua);
+// compass index and on nothing else of the person, except that under the
+// by-sex rule a woman of Kua 5 takes the Gen row (Kua 8's) and a man the Kun
+// row; the Kua number shown stays 5 and its colour Orange.
+Profile profileReading(int kua, Kua5Rule rule = Kua5Rule::Kun, Sex sex = Sex::Male);
+// The row of the profile table a person takes: the Kua number, or 8 for a
+// woman of Kua 5 under the by-sex rule.
+int profileRow(int kua, Kua5Rule rule, Sex sex);
 HouseReading houseReading(int compassIndex, Trigram person);
 
 }  // namespace eh

@@ -4,6 +4,7 @@
 #include "house.h"
 #include "kua.h"
 #include "name_text.h"
+#include "year_start.h"
 
 namespace eh {
 
@@ -33,14 +34,29 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
     if (*fields.compassIndex < 0 || *fields.compassIndex >= kCompassCount)
         return failure("The compass index must be 0 to 7", InputField::Facing);
 
-    return ReadingRequest{std::string(trimWhiteSpace(fields.name)), *fields.sex, born,
-                          kuaYear(born.year, born.month), *fields.compassIndex};
+    if (fields.bearingTenths) {
+        const int tenths = *fields.bearingTenths;
+        if (tenths < 0 || tenths >= kTenthsInCircle)
+            return failure("The bearing must be at least 0 and below 360 degrees", InputField::Facing);
+        if (compassIndexForBearing(tenths) != *fields.compassIndex)
+            return failure("The bearing " + bearingText(tenths) + "\u00B0 lies outside the compass range "
+                               + std::string(houseFor(*fields.compassIndex).compassRange),
+                           InputField::Facing);
+    }
+
+    return ReadingRequest{std::string(trimWhiteSpace(fields.name)),
+                          *fields.sex,
+                          born,
+                          countedYear(born, fields.rules.yearStart),
+                          *fields.compassIndex,
+                          fields.rules,
+                          fields.bearingTenths};
 }
 
 ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear, int compassIndex)
 {
     const int birthYear = month <= 2 ? countedYear + 1 : countedYear;  // undoes kuaYear
-    return ReadingRequest{std::move(name), sex, {day, month, birthYear}, countedYear, compassIndex};
+    return ReadingRequest{std::move(name), sex, {day, month, birthYear}, countedYear, compassIndex, {}, {}};
 }
 
 }  // namespace eh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "reading.h"
@@ -18,11 +19,16 @@ struct RequestFields {
     Result<BirthDate> born = failure("No date of birth was given", InputField::BirthDate);
     Result<Sex> sex = failure(std::string(kSpecifyYourSex), InputField::Sex);
     Result<int> compassIndex = 0;
+    // The facing as a bearing in tenths of a degree, when given so; it must
+    // lie in the range of compassIndex.
+    std::optional<int> bearingTenths;
+    SchoolRules rules;
 };
 
 // The one road from typed inputs to a checked request. The checks run in the
 // input window's order, name, date, sex, then the facing; the first that
-// fails gives the message. The name is trimmed and the year counted.
+// fails gives the message. The name is trimmed and the year counted by the
+// rule chosen (March by default).
 Result<ReadingRequest> validateRequest(const RequestFields &fields);
 
 // The request a reading file holds: the year stored there is the counted

@@ -83,7 +83,8 @@ void refuseRow(OutBuffer &errors, std::uint64_t line, std::string_view why)
 
 }  // namespace
 
-BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
+BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors, const SchoolRules &rules,
+                      bool rulesGiven)
 {
     BatchOutcome outcome;
     CsvReader reader(input);
@@ -104,7 +105,7 @@ BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
         return outcome;
     }
 
-    JsonLineWriter writer;
+    JsonLineWriter writer(rulesGiven);
     while (reader.next(record)) {
         if (!record.problem.empty()) {
             ++outcome.refused;
@@ -119,7 +120,7 @@ BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors)
         }
         const auto fields = record.fields();
         const RequestText request{fields[(*order)[0]], fields[(*order)[1]], fields[(*order)[2]],
-                                  fields[(*order)[3]]};
+                                  fields[(*order)[3]], rules};
         const Result<ReadingRequest> built = buildRequest(request);
         if (!built) {
             ++outcome.refused;

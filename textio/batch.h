@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "school_rules.h"
+
 namespace eh::cli {
 
 class OutBuffer;
@@ -18,6 +20,8 @@ struct BatchOutcome {
 // writes one JSON line per good row, in input order, to `out`. A bad row is
 // named on `errors` by the line on which it starts, with what is wrong, and
 // skipped; the rows after it still count.
-BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors);
+// Every row is read with `rules`; rulesGiven: the lines name them.
+BatchOutcome runBatch(std::FILE *input, OutBuffer &out, OutBuffer &errors, const SchoolRules &rules = {},
+                      bool rulesGiven = false);
 
 }  // namespace eh::cli

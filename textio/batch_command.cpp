@@ -35,6 +35,10 @@ int runBatchCommand(const CommandLine &line)
     if (operands.size() > 1)
         return usageError("extra operand '" + escapeControls(operands[1]) + "'");
 
+    SchoolRules rules;
+    if (const auto status = readRules(line, rules))
+        return *status;
+
     const std::string path = operands.empty() ? std::string("-") : std::string(operands[0]);
     const std::unique_ptr<std::FILE, FileCloser> input(path == "-" ? stdin : std::fopen(path.c_str(), "rb"));
     if (!input) {
@@ -44,7 +48,8 @@ int runBatchCommand(const CommandLine &line)
 
     OutBuffer out(STDOUT_FILENO, kOutputBlock);
     OutBuffer errors(STDERR_FILENO, kErrorBlock);
-    const BatchOutcome outcome = runBatch(input.get(), out, errors);
+    const BatchOutcome outcome
+        = runBatch(input.get(), out, errors, rules, line.yearStart.has_value() || line.kua5.has_value());
     errors.flush();
     if (!out.flush()) {
         complain("write error: " + std::string(std::strerror(out.error())));

@@ -210,6 +210,22 @@ Declaration::Declaration()
                         "in a US locale) to FILE instead of printing it")
             ->type_name("FILE.pdf");
     };
+    // The schools' choices, for a reading or a whole batch.
+    const auto addRules = [&](CLI::App &command) {
+        command
+            .add_option("--year-start", values.yearStart,
+                        "when the counted year starts: march (the default:\n"
+                        "January and February count for the year before),\n"
+                        "lichun (the day the sun reaches 315 degrees, China\n"
+                        "Standard Time) or lunar-new-year (the first day of\n"
+                        "the Chinese lunar year)")
+            ->type_name("RULE");
+        command
+            .add_option("--kua5", values.kua5,
+                        "the row Kua 5 takes: kun (the default, both sexes)\n"
+                        "or by-sex (men Kun, women Gen)")
+            ->type_name("RULE");
+    };
     // Operands that no command takes are collected too, to be refused by
     // name; group "" keeps them out of the help.
     const auto addOperands = [&](CLI::App &command, const std::string &typeName, const std::string &group) {
@@ -218,6 +234,7 @@ Declaration::Declaration()
 
     CLI::App *reading = app.add_subcommand("reading", "print the reading for a person and a house");
     addRequest(*reading);
+    addRules(*reading);
     addPresentation(*reading);
     addOperands(*reading, "", "");
 
@@ -227,6 +244,7 @@ Declaration::Declaration()
 
     CLI::App *save = app.add_subcommand("save", "save a reading that the desktop program can open");
     addRequest(*save);
+    addRules(*save);
     save->add_option("-o,--output", values.output, "the file that 'save' writes")
         ->type_name("FILE.eih")
         ->group(kNeeded);
@@ -240,6 +258,7 @@ Declaration::Declaration()
                                          "whose first line is the header name,sex,born,facing;\n"
                                          "print one JSON object per line for each good row and\n"
                                          "name each bad row on standard error");
+    addRules(*batch);
     addOperands(*batch, "[FILE|-]", "Operands");
 }
 
@@ -272,6 +291,8 @@ CommandLine Declaration::given() const
     line.output = value("--output", values_->output);
     line.pdf = value("--pdf", values_->pdf);
     line.color = value("--color", values_->color);
+    line.yearStart = value("--year-start", values_->yearStart);
+    line.kua5 = value("--kua5", values_->kua5);
     line.json = values_->json;
     line.lossy = values_->lossy;
     line.operands = values_->operands;

@@ -20,6 +20,8 @@ struct CommandLine {
     std::optional<std::string> output;
     std::optional<std::string> pdf;
     std::optional<std::string> color;  // "always" when --color has no value
+    std::optional<std::string> yearStart;
+    std::optional<std::string> kua5;
     bool json = false;
     bool lossy = false;
     std::vector<std::string> operands;
@@ -42,7 +44,7 @@ private:
     std::unique_ptr<CLI::App> app_;
     // bound to the options; read through given().
     struct Values {
-        std::string name, sex, born, facing, output, pdf, color;
+        std::string name, sex, born, facing, output, pdf, color, yearStart, kua5;
         bool json = false;
         bool lossy = false;
         bool version = false;

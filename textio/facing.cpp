@@ -143,6 +143,28 @@ std::int16_t compassIndexFor(const Decimal &bearing)
     return 0;  // unreachable: the eight sectors cover the whole circle
 }
 
+// A facing text read as a number: the digits, whether it is written as a
+// bearing, and whether it has a minus sign.
+struct NumberText {
+    std::string_view number;
+    bool bearing = false;
+    bool negative = false;
+};
+
+std::optional<NumberText> numberText(std::string_view text)
+{
+    std::string_view number = text;
+    const bool degreeSign = number.ends_with(kDegreeSign);
+    if (degreeSign)
+        number.remove_suffix(kDegreeSign.size());
+    const bool negative = number.starts_with('-');
+    if (negative)
+        number.remove_prefix(1);
+    if (!isPlainDecimal(number))
+        return std::nullopt;
+    return NumberText{number, degreeSign || number.find('.') != std::string_view::npos, negative};
+}
+
 std::variant<std::int16_t, FacingProblem> indexOrProblem(std::string_view text)
 {
     for (std::size_t i = 0; i < kHouses.size(); ++i) {
@@ -180,6 +202,22 @@ std::variant<std::int16_t, FacingProblem> indexOrProblem(std::string_view text)
 }
 
 }  // namespace
+
+std::optional<int> facingBearingTenths(std::string_view text)
+{
+    if (!parseFacing(text))
+        return std::nullopt;
+    const auto read = numberText(text);
+    if (!read || !read->bearing)
+        return std::nullopt;
+    const auto degrees = decimalBelow(read->number, kFullCircle);
+    if (!degrees)
+        return std::nullopt;
+    // Minus zero is the one negative bearing parseFacing takes.
+    if (read->negative)
+        return 0;
+    return degrees->whole * 10 + (degrees->fraction.empty() ? 0 : degrees->fraction.front() - '0');
+}
 
 Result<int> parseFacing(std::string_view text)
 {

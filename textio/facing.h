@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ enum class FacingProblem {
 // its lower bound but not its upper one, whatever the number of digits.
 // Fails with facingMessage for the text's problem.
 Result<int> parseFacing(std::string_view text);
+
+// The bearing of a facing given as a bearing ("183.5", "8.0", "183°"), in
+// tenths of a degree with any further digits cut off, which keeps it in the
+// same compass range and mountain; nothing for an index, a range or a text
+// parseFacing refuses.
+std::optional<int> facingBearingTenths(std::string_view text);
 
 std::string facingMessage(std::string_view text, FacingProblem problem);
 

@@ -47,10 +47,12 @@ void appendJsonString(std::string &out, std::string_view text)
 void JsonLineWriter::append(std::string &out, const ReadingRequest &request)
 {
     const int kua = kuaNumber(request.countedYear, request.sex);
-    std::vector<std::string> &computed = computedValues_[static_cast<std::size_t>(kua - 1) * kCompassCount
-                                                         + static_cast<std::size_t>(request.compassIndex)];
+    const bool ownRow = profileRow(kua, request.rules.kua5, request.sex) == kua;
+    const std::size_t profileIndex = ownRow ? static_cast<std::size_t>(kua - 1) : kProfiles - 1;
+    std::vector<std::string> &computed
+        = computedValues_[profileIndex * kCompassCount + static_cast<std::size_t>(request.compassIndex)];
     if (computed.empty()) {
-        const Profile profile = profileReading(kua);
+        const Profile profile = profileReading(kua, request.rules.kua5, request.sex);
         const HouseReading house = houseReading(request.compassIndex, profile.trigram);
         for (const JsonKey &key : kJsonKeys)
             computed.push_back(key.fromComputed ? key.fromComputed(profile, house).dump() : std::string());
@@ -68,6 +70,12 @@ void JsonLineWriter::append(std::string &out, const ReadingRequest &request)
             appendValue(out, key.fromRequest(request));
         else
             out += computed[i];
+    }
+    for (const auto &[name, value] : extraJson(request, rulesGiven_)) {
+        out += ",\"";
+        out += name;
+        out += "\":";
+        out += value.dump();
     }
     out += "}\n";
 }

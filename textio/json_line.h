@@ -19,14 +19,22 @@ void appendJsonString(std::string &out, std::string_view text);
 // and kept.
 class JsonLineWriter {
 public:
-    // Appends readingJson(computeReading(request)).dump() and a line feed.
+    // rulesGiven: whether the lines name the rules (extraJson).
+    explicit JsonLineWriter(bool rulesGiven = false)
+        : rulesGiven_(rulesGiven)
+    { }
+    // Appends readingJson(computeReading(request), rulesGiven).dump() and a
+    // line feed.
     void append(std::string &out, const ReadingRequest &request);
 
 private:
-    static constexpr std::size_t kKuaNumbers = 9;
-    // Per Kua number and compass index: the dumped value of each key of
+    // The nine Kua numbers, and Kua 5 taking the Gen row (a woman under the
+    // by-sex rule), whose profile differs from a Kua 5 man's.
+    static constexpr std::size_t kProfiles = 10;
+    // Per profile and compass index: the dumped value of each key of
     // kJsonKeys that comes from the computed part, empty for the others.
-    std::array<std::vector<std::string>, kKuaNumbers * kCompassCount> computedValues_;
+    std::array<std::vector<std::string>, kProfiles * kCompassCount> computedValues_;
+    bool rulesGiven_ = false;
 };
 
 }  // namespace eh::cli

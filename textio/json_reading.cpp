@@ -68,13 +68,32 @@ ordered_json jsonValue(const RequestValue &value)
     return std::visit([](const auto &v) { return ordered_json(v); }, value);
 }
 
-ordered_json readingJson(const Reading &reading)
+std::vector<std::pair<std::string_view, ordered_json>> extraJson(const ReadingRequest &request,
+                                                                 bool rulesGiven)
+{
+    std::vector<std::pair<std::string_view, ordered_json>> keys;
+    if (rulesGiven) {
+        keys.emplace_back("year_start", yearStartName(request.rules.yearStart));
+        keys.emplace_back("kua5", kua5Name(request.rules.kua5));
+    }
+    if (request.bearingTenths) {
+        const FacingMountain facing = facingMountain(*request.bearingTenths);
+        keys.emplace_back("bearing", facing.bearingTenths / 10.0);
+        keys.emplace_back("mountain", kMountains[static_cast<std::size_t>(facing.mountain)].name);
+        keys.emplace_back("near_edge", facing.nearEdge());
+    }
+    return keys;
+}
+
+ordered_json readingJson(const Reading &reading, bool rulesGiven)
 {
     ordered_json json = ordered_json::object();
     for (const JsonKey &key : kJsonKeys) {
         json[std::string(key.name)] = key.fromRequest ? jsonValue(key.fromRequest(reading.request))
                                                       : key.fromComputed(reading.profile, reading.house);
     }
+    for (auto &[name, value] : extraJson(reading.request, rulesGiven))
+        json[std::string(name)] = std::move(value);
     return json;
 }
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +31,15 @@ extern const std::array<JsonKey, 14> kJsonKeys;
 
 nlohmann::ordered_json jsonValue(const RequestValue &value);
 
-// The JSON object of a reading, keys in the order of kJsonKeys.
-nlohmann::ordered_json readingJson(const Reading &reading);
+// The keys after kJsonKeys, all from the request alone: year_start and kua5
+// (the rules used) when the user chose rules, and bearing, mountain and
+// near_edge when the facing was given as a bearing. Without either a
+// reading's JSON is exactly what it always was.
+std::vector<std::pair<std::string_view, nlohmann::ordered_json>> extraJson(const ReadingRequest &request,
+                                                                           bool rulesGiven);
+
+// The JSON object of a reading, keys in the order of kJsonKeys, then
+// extraJson's.
+nlohmann::ordered_json readingJson(const Reading &reading, bool rulesGiven = false);
 
 }  // namespace eh::cli

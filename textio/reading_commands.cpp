@@ -23,6 +23,7 @@ struct Presentation {
     bool json = false;
     bool colour = false;
     std::optional<std::string> pdf;
+    bool rulesGiven = false;  // the JSON names the rules
 };
 
 std::optional<int> checkOperands(const CommandLine &line, std::size_t count, std::string_view missing)
@@ -42,6 +43,7 @@ std::optional<int> readPresentation(const CommandLine &line, Presentation &prese
         return usageError("'--json' and '--pdf' cannot be given together");
     if (line.pdf && line.pdf->empty())
         return usageError("option '--pdf' needs a file name");
+    presentation.rulesGiven = line.yearStart.has_value() || line.kua5.has_value();
     ColourChoice choice = ColourChoice::Auto;
     if (line.color) {
         const auto named = colourChoiceFor(*line.color);
@@ -54,16 +56,44 @@ std::optional<int> readPresentation(const CommandLine &line, Presentation &prese
     return std::nullopt;
 }
 
-// The request from the four request options, or the exit status on failure.
+}  // namespace
+
+std::optional<int> readRules(const CommandLine &line, SchoolRules &rules)
+{
+    if (line.yearStart) {
+        const auto rule = yearStartNamed(*line.yearStart);
+        if (!rule)
+            return usageError("invalid argument '" + escapeControls(*line.yearStart)
+                              + "' for '--year-start'; valid arguments are 'march', 'lichun' and "
+                                "'lunar-new-year'");
+        rules.yearStart = *rule;
+    }
+    if (line.kua5) {
+        const auto rule = kua5Named(*line.kua5);
+        if (!rule)
+            return usageError("invalid argument '" + escapeControls(*line.kua5)
+                              + "' for '--kua5'; valid arguments are 'kun' and 'by-sex'");
+        rules.kua5 = *rule;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The request from the four request options and the rules, or the exit
+// status on failure.
 std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
 {
+    SchoolRules rules;
+    if (const auto status = readRules(line, rules))
+        return *status;
     const std::pair<const std::optional<std::string> &, std::string_view> options[]
         = {{line.name, "name"}, {line.sex, "sex"}, {line.born, "born"}, {line.facing, "facing"}};
     for (const auto &[value, name] : options) {
         if (!value)
             return usageError("missing option '--" + std::string(name) + "'");
     }
-    const RequestText text{*line.name, *line.sex, *line.born, *line.facing};
+    const RequestText text{*line.name, *line.sex, *line.born, *line.facing, rules};
     Result<ReadingRequest> built = buildRequest(text);
     if (!built) {
         complain(built.error().message);
@@ -84,7 +114,7 @@ int show(const ReadingRequest &request, const Presentation &presentation)
         return kSuccess;
     }
     if (presentation.json)
-        return writeOut(readingJson(reading).dump() + "\n");
+        return writeOut(readingJson(reading, presentation.rulesGiven).dump() + "\n");
     return writeOut(reportText(reading, presentation.colour));
 }
 

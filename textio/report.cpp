@@ -5,6 +5,7 @@
 #include "grid.h"
 #include "result_page.h"
 #include "terminal_text.h"
+#include "year_start.h"
 
 namespace eh::cli {
 
@@ -97,6 +98,14 @@ std::string reportText(const Reading &reading, bool colour)
     appendField(out, "Colour:", colourName(profile.colour));
     appendField(out, "Element:", elementName(profile.element));
     appendField(out, "Group:", groupName(profile.group));
+    // The schools' rules are named only when one other than the default
+    // gave the reading.
+    if (request.rules.yearStart != YearStart::March || request.rules.kua5 != Kua5Rule::Kun)
+        out += '\n';
+    if (request.rules.yearStart != YearStart::March)
+        appendWrapped(out, countedYearText(request));
+    if (request.rules.kua5 != Kua5Rule::Kun)
+        appendWrapped(out, kua5RuleText(request.rules.kua5));
     out += '\n';
     appendParagraphs(out, profile.elementText);
 
@@ -108,10 +117,18 @@ std::string reportText(const Reading &reading, bool colour)
     appendHeading(out, ResultPage::kTabTitles[2]);
     appendField(out, "House trigram:", trigramName(house.trigram));
     appendField(out, "Compass reading:", house.compassRange);
+    if (reading.mountain) {
+        appendField(out, "Bearing:", bearingText(reading.mountain->bearingTenths) + "\u00B0");
+        appendField(out, "Mountain:", mountainText(reading.mountain->mountain));
+    }
     appendField(out, "Facing direction:", directionName(house.facing, DirectionForm::Hyphenated));
     appendField(out, "Sitting direction:", directionName(house.sitting, DirectionForm::Hyphenated));
     appendField(out, "Compatibility:", ratingCaption(house.rating));
     appendField(out, "Your trigram:", trigramName(profile.trigram));
+    if (reading.mountain && reading.mountain->nearEdge()) {
+        out += '\n';
+        appendWrapped(out, edgeWarningText(*reading.mountain));
+    }
 
     appendHeading(out, ResultPage::kTabTitles[3]);
     appendAspects(out, house.directions);

@@ -53,6 +53,8 @@ Result<ReadingRequest> buildRequest(const RequestText &text)
                              + "\" is neither male nor female");
 
     fields.compassIndex = parseFacing(text.facing);
+    fields.bearingTenths = facingBearingTenths(text.facing);
+    fields.rules = text.rules;
 
     return validateRequest(fields);
 }

@@ -13,11 +13,13 @@ struct RequestText {
     std::string_view sex;
     std::string_view born;
     std::string_view facing;
+    SchoolRules rules;
 };
 
 // The checked request for the texts: each text read in its command-line form
 // (a date YYYY-MM-DD, male or female in any letter case, a facing as index,
-// range or bearing), then the input window's checks in its order.
+// range or bearing, the bearing kept for its mountain), then the input
+// window's checks in its order, the year counted by text.rules.
 Result<ReadingRequest> buildRequest(const RequestText &text);
 
 }  // namespace eh::cli

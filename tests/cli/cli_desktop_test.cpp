@@ -110,7 +110,8 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     QCOMPARE(Text(house.at("sitting")), Text(page.lblResultHouse[3].caption));
     QCOMPARE(Text(house.at("rating")), Text(page.lblResultHouse[4].caption));
     QCOMPARE(house.at("kua").get<int>(), reading.house.kua);
-    QCOMPARE(cli.size(), std::size_t{14});
+    // A facing given as a bearing adds bearing, mountain and near_edge.
+    QCOMPARE(cli.size(), std::size_t{cli.contains("bearing") ? 17U : 14U});
     QCOMPARE(house.size(), std::size_t{7});
 }
 

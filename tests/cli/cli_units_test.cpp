@@ -216,7 +216,8 @@ TEST(JsonLineTest, EveryKuaNumberAndFacingGivesTheSameLineAsTheWholeJsonObject)
                 for (int facing = 0; facing < kCompassCount; ++facing) {
                     const std::string born = std::to_string(year) + "-03-01";
                     const std::string index = std::to_string(facing);
-                    const Result<ReadingRequest> request = buildRequest({"Ann \"Q\"\n", sex, born, index});
+                    const Result<ReadingRequest> request
+                        = buildRequest({"Ann \"Q\"\n", sex, born, index, {}});
                     ASSERT_TRUE(request.ok()) << request.error().message;
                     std::string line;
                     writer.append(line, request.value());

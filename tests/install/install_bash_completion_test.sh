@@ -41,10 +41,12 @@ cases=(
     "                            => batch open reading save"
     "-                           => --help --version"
     "reading|--s                 => --sex"
-    "reading|--                  => --born --color --facing --help --json --name --pdf --sex"
-    "save|--                     => --born --facing --help --lossy --name --output --sex"
+    "reading|--                  => --born --color --facing --help --json --kua5 --name --pdf --sex --year-start"
+    "save|--                     => --born --facing --help --kua5 --lossy --name --output --sex --year-start"
     "open|--                     => --color --help --json --pdf"
-    "batch|--                    => --help"
+    "batch|--                    => --help --kua5 --year-start"
+    "reading|--year-start|l      => lichun lunar-new-year"
+    "batch|--kua5=b              => by-sex"
     "reading|--sex|f             => female"
     "reading|--sex|              => female male"
     "reading|--sex|=|m           => male"
@@ -81,7 +83,7 @@ offered=" $(complete_words "") $(for command in reading save open batch ""; do
     complete_words ${command:+"$command"} --
     complete_words ${command:+"$command"} -
 done | tr '\n' ' ') "
-for word in $(grep -oE -- '--[a-z]+' <<<"$help" | sort -u) \
+for word in $(grep -oE -- '--[a-z0-9]+(-[a-z0-9]+)*' <<<"$help" | sort -u) \
     $(sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\).*/\1/p' <<<"$help"); do
     [[ $offered == *" $word "* ]] || eh_fail "--help lists $word but the completion never offers it"
 done

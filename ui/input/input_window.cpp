@@ -9,6 +9,7 @@
 
 #include "birth_date.h"
 #include "house.h"
+#include "mountains.h"
 #include "names.h"
 #include "request.h"
 #include "services.h"
@@ -36,6 +37,16 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
 
     connect(cmdProceed_, &QPushButton::clicked, this, &InputWindow::proceed);
     connect(cmdOpen_, &QPushButton::clicked, this, &InputWindow::openRequested);
+    connect(cmdSettings_, &QPushButton::clicked, this, &InputWindow::settingsRequested);
+    connect(txtBearing_, &QLineEdit::textEdited, this, &InputWindow::bearingEdited);
+    // Choosing a range by hand leaves a bearing that no longer fits behind.
+    connect(cboCompass_, &QComboBox::activated, this, [this](int index) {
+        const QByteArray typed = txtBearing_->text().toUtf8();
+        const auto tenths
+            = parseBearingTenths(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+        if (tenths && compassIndexForBearing(*tenths) != index)
+            txtBearing_->clear();
+    });
     connect(forumLink_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
     connect(lblCobrand_, &LinkLabel::clicked, this, [&links] { links.openCoBrandPage(); });
     connect(lblFullBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });
@@ -76,6 +87,17 @@ Result<ReadingRequest> InputWindow::validateInput()
     if (optSex_[0]->isChecked() || optSex_[1]->isChecked())
         fields.sex = optSex_[0]->isChecked() ? Sex::Male : Sex::Female;
     fields.compassIndex = cboCompass_->currentIndex();
+    fields.rules = rules_;
+    const QByteArray bearing = txtBearing_->text().trimmed().toUtf8();
+    if (!bearing.isEmpty()) {
+        fields.bearingTenths = parseBearingTenths(
+            std::string_view(bearing.constData(), static_cast<std::size_t>(bearing.size())));
+        if (!fields.bearingTenths)
+            fields.compassIndex
+                = failure("Please enter the bearing in degrees, at least 0 and below 360, with at "
+                          "most one decimal, such as 183.5",
+                          InputField::Facing);
+    }
 
     Result<ReadingRequest> request = validateRequest(fields);
     if (!request) {
@@ -86,8 +108,18 @@ Result<ReadingRequest> InputWindow::validateInput()
             txtName_->setFocus();
         else if (error.field == InputField::Sex)
             cmdProceed_->setFocus();
+        else if (error.field == InputField::Facing && !txtBearing_->text().isEmpty())
+            txtBearing_->setFocus();
     }
     return request;
+}
+
+void InputWindow::bearingEdited(const QString &text)
+{
+    const QByteArray typed = text.trimmed().toUtf8();
+    if (const auto tenths
+        = parseBearingTenths(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()))))
+        cboCompass_->setCurrentIndex(compassIndexForBearing(*tenths));
 }
 
 void InputWindow::proceed()
@@ -110,6 +142,8 @@ void InputWindow::showOpenedValues(const ReadingRequest &request)
     select(cboYear_, QStringLiteral("%1").arg(request.countedYear, 4, 10, QLatin1Char('0')));
     if (request.compassIndex >= 0 && request.compassIndex < cboCompass_->count())
         cboCompass_->setCurrentIndex(request.compassIndex);
+    txtBearing_->setText(request.bearingTenths ? QString::fromStdString(bearingText(*request.bearingTenths))
+                                               : QString());
 }
 
 void InputWindow::bringOfferToFront(bool fullBrand)

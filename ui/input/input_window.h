@@ -36,10 +36,14 @@ public:
     void showOpenedValues(const ReadingRequest &request);
     // Brings one of the two offer labels to the front.
     void bringOfferToFront(bool fullBrand);
+    // The schools' rules the next request is made with.
+    void setRules(const SchoolRules &rules) { rules_ = rules; }
 
 Q_SIGNALS:
     void readingRequested(const eh::ReadingRequest &request);
     void openRequested();
+    // The user asked for the schools' settings.
+    void settingsRequested();
     // The user closed the window with its close box.
     void closedByUser();
 
@@ -51,6 +55,7 @@ private:
     void fillLists();
     void proceed();
     void showMessage(const QString &text, bool critical);
+    void bearingEdited(const QString &text);
 
     Services &services_;
     QButtonGroup *sexGroup_ = nullptr;
@@ -64,6 +69,10 @@ private:
     std::array<QRadioButton *, 2> optSex_{};
     QPushButton *cmdProceed_ = nullptr;
     QPushButton *cmdOpen_ = nullptr;
+    QPushButton *cmdSettings_ = nullptr;
+    // An exact bearing in degrees, optional: it selects its compass range.
+    QLineEdit *txtBearing_ = nullptr;
+    SchoolRules rules_;
     LinkLabel *forumLink_ = nullptr;
     LinkLabel *lblCobrand_ = nullptr;
     LinkLabel *lblFullBrand_ = nullptr;

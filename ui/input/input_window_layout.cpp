@@ -49,6 +49,9 @@ void InputWindow::buildLayout()
     cmdOpen_ = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), this);
     place(cmdOpen_, QStringLiteral("cmdOpen"), 2070, 600, 4845, 375);
     cmdOpen_->setFont(verdana(9, true));
+    cmdSettings_ = new QPushButton(QStringLiteral("&Settings\u2026"), this);
+    place(cmdSettings_, QStringLiteral("cmdSettings"), 240, 600, 1635, 375);
+    cmdSettings_->setFont(verdana(8.25, true));
 
     boldLabel(
         this, QStringLiteral("lblLabel_5"),
@@ -96,13 +99,20 @@ void InputWindow::buildLayout()
         twipsRect(180, 1875, 4455, 435));
     cboCompass_ = new QComboBox(fraDetails);
     place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
+    // Beside the list, an exact bearing for those who took one; optional.
+    boldLabel(fraDetails, QStringLiteral("lblBearing"), QStringLiteral("or \u00B0"),
+              twipsRect(3330, 2355, 495, 195));
+    txtBearing_ = new QLineEdit(fraDetails);
+    place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
+    txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
+    txtBearing_->setToolTip(QStringLiteral("The bearing of the facing direction in degrees, such as 183.5"));
 
     cmdProceed_ = new QPushButton(QStringLiteral("&Get My Eight House Feng Shui Reading"), fraDetails);
     place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
     cmdProceed_->setFont(verdana(8.25, true));
 
     for (QWidget *plain : std::initializer_list<QWidget *>{txtName_, cboDate_, cboMonth_, cboYear_,
-                                                           cboCompass_, optSex_[0], optSex_[1]})
+                                                           cboCompass_, txtBearing_, optSex_[0], optSex_[1]})
         plain->setFont(verdana());
 
     auto *fraFullBrand = new QGroupBox(this);
@@ -127,7 +137,8 @@ void InputWindow::buildLayout()
     setTabOrder(cboDate_, cboMonth_);
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cboCompass_);
-    setTabOrder(cboCompass_, cmdProceed_);
+    setTabOrder(cboCompass_, txtBearing_);
+    setTabOrder(txtBearing_, cmdProceed_);
     setTabOrder(cmdProceed_, optSex_[0]);
     setTabOrder(optSex_[0], cmdOpen_);
 }

@@ -6,6 +6,7 @@
 #include "exit_window.h"
 #include "input_window.h"
 #include "result_window.h"
+#include "schools_dialog.h"
 #include "services.h"
 #include "update_reminder.h"
 #include "widgets.h"
@@ -26,6 +27,42 @@ Program::~Program()
     const std::unique_ptr<InputWindow> input(inputWindow_.release());
     const std::unique_ptr<ResultWindow> result(resultWindow_.release());
     const std::unique_ptr<ExitWindow> exit(exitWindow_.release());
+}
+
+namespace {
+// The schools' choices in the settings store, by the names the command line
+// uses; a missing or unknown value is the default.
+const QString kSchoolsSection = QStringLiteral("Schools");
+const QString kYearStartKey = QStringLiteral("YearStart");
+const QString kKua5Key = QStringLiteral("Kua5");
+}  // namespace
+
+SchoolRules Program::rules() const
+{
+    SchoolRules rules;
+    const std::string yearStart = services_.readSetting(kSchoolsSection, kYearStartKey).toStdString();
+    if (const auto rule = yearStartNamed(yearStart))
+        rules.yearStart = *rule;
+    const std::string kua5 = services_.readSetting(kSchoolsSection, kKua5Key).toStdString();
+    if (const auto rule = kua5Named(kua5))
+        rules.kua5 = *rule;
+    return rules;
+}
+
+void Program::showSettings(QWidget *parent)
+{
+    // Window-modal, without a nested event loop; deletes itself when closed.
+    auto *dialog = new SchoolsDialog(rules(), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const SchoolRules chosen = dialog->rules();
+        services_.writeSetting(kSchoolsSection, kYearStartKey,
+                               QString::fromUtf8(yearStartName(chosen.yearStart)));
+        services_.writeSetting(kSchoolsSection, kKua5Key, QString::fromUtf8(kua5Name(chosen.kua5)));
+        if (inputWindow_)
+            inputWindow_->setRules(chosen);
+    });
+    dialog->open();
 }
 
 void Program::start()
@@ -67,11 +104,14 @@ void Program::showInputWindow()
                     unloadInputWindow();
                 });
         connect(inputWindow_.get(), &InputWindow::openRequested, this, &Program::openReading);
+        connect(inputWindow_.get(), &InputWindow::settingsRequested, this,
+                [this] { showSettings(inputWindow_.get()); });
         connect(inputWindow_.get(), &InputWindow::closedByUser, this, [this] {
             unloadInputWindow();
             showExitWindow();
         });
     }
+    inputWindow_->setRules(rules());
     inputWindow_->show();
 }
 
@@ -88,6 +128,8 @@ ResultWindow &Program::loadResultWindow()
         connect(window, &ResultWindow::exitRequested, this, &Program::leaveResult);
         connect(window, &ResultWindow::closedByUser, this, &Program::leaveResult);
         connect(window, &ResultWindow::aboutRequested, this, &Program::showAbout);
+        connect(window, &ResultWindow::settingsRequested, this,
+                [this] { showSettings(resultWindow_.get()); });
     }
     return *resultWindow_;
 }

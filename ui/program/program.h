@@ -48,6 +48,8 @@ public:
     ExitWindow *exitWindow() const { return exitWindow_.get(); }
     AboutBox *aboutBox() const { return aboutBox_.data(); }
     int coBrandRandomNumber() const { return coBrandRandomNumber_; }
+    // The schools' rules readings are made with, from the settings store.
+    SchoolRules rules() const;
 
     void showInputWindow();
     void showExitWindow();
@@ -67,6 +69,7 @@ private:
     void back();
     void leaveResult();
     void showAbout();
+    void showSettings(QWidget *parent);
 
     ResultWindow &loadResultWindow();
     ExitWindow &loadExitWindow();

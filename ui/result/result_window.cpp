@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "mountains.h"
 #include "svg_picture.h"
+#include "twips.h"
 #include "web_links.h"
 #include "widgets.h"
+#include "year_start.h"
 
 namespace eh {
 
@@ -60,6 +63,54 @@ void ResultWindow::showReading(const Reading &reading)
 {
     page_ = renderResultPage(reading);
     render();
+    showSchoolNotes(reading);
+}
+
+void ResultWindow::showSchoolNotes(const Reading &reading)
+{
+    const SchoolRules &rules = reading.request.rules;
+    QString yearNote;
+    if (rules.yearStart != YearStart::March)
+        yearNote = QString::fromStdString(countedYearText(reading.request));
+    if (rules.kua5 != Kua5Rule::Kun)
+        yearNote += (yearNote.isEmpty() ? QString() : QStringLiteral("\n"))
+            + QString::fromStdString(kua5RuleText(rules.kua5));
+    if (!yearNote.isEmpty() && !lblCountedYear_) {
+        // In the element frame, between the element's name and its text.
+        QWidget *frame = lblFengShuiElement_->parentWidget();
+        lblCountedYear_ = new QLabel(frame);
+        lblCountedYear_->setObjectName(QStringLiteral("lblCountedYear"));
+        lblCountedYear_->setGeometry(twipsRect(1200, 640, 5400, 640));
+        lblCountedYear_->setWordWrap(true);
+        lblCountedYear_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblCountedYear_->setFont(verdana(8.25, true));
+    }
+    if (lblCountedYear_) {
+        lblCountedYear_->setText(yearNote);
+        lblCountedYear_->setVisible(!yearNote.isEmpty());
+    }
+
+    QString mountainNote;
+    if (reading.mountain) {
+        mountainNote = QStringLiteral("Bearing %1\u00B0, mountain %2.")
+                           .arg(QString::fromStdString(bearingText(reading.mountain->bearingTenths)),
+                                QString::fromStdString(mountainText(reading.mountain->mountain)));
+        if (reading.mountain->nearEdge())
+            mountainNote += QLatin1Char(' ') + QString::fromStdString(edgeWarningText(*reading.mountain));
+    }
+    if (!mountainNote.isEmpty() && !lblMountain_) {
+        // Below the house's frame on the compatibility page.
+        lblMountain_ = new QLabel(fraResult_[2]);
+        lblMountain_->setObjectName(QStringLiteral("lblMountain"));
+        lblMountain_->setGeometry(twipsRect(240, 3700, 4900, 1500));
+        lblMountain_->setWordWrap(true);
+        lblMountain_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblMountain_->setFont(verdana(8.25, true));
+    }
+    if (lblMountain_) {
+        lblMountain_->setText(mountainNote);
+        lblMountain_->setVisible(!mountainNote.isEmpty());
+    }
 }
 
 void ResultWindow::render()
@@ -141,6 +192,7 @@ void ResultWindow::connectCommands(WebLinks &links)
     connect(mnuUpdate_, &QAction::triggered, this, [&links] { links.openUpdatePage(); });
     connect(mnuDonate_, &QAction::triggered, this, [&links] { links.openDonatePage(); });
     connect(mnuAbout_, &QAction::triggered, this, &ResultWindow::aboutRequested);
+    connect(mnuSettings_, &QAction::triggered, this, &ResultWindow::settingsRequested);
     connect(forumLink_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
     connect(lblCobrand_, &LinkLabel::clicked, this, [&links] { links.openCoBrandPage(); });
     connect(lblFullBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });

@@ -42,6 +42,8 @@ Q_SIGNALS:
     void backRequested();
     void exitRequested();
     void aboutRequested();
+    // File > Settings: the schools' choices.
+    void settingsRequested();
     // The user closed the window with its close box.
     void closedByUser();
 
@@ -58,6 +60,7 @@ private:
     void buildMenus();
     void connectCommands(WebLinks &links);
     void bringPageToFront(int index);
+    void showSchoolNotes(const Reading &reading);
 
     ResultPage page_;
 
@@ -100,6 +103,11 @@ private:
     QAction *mnuUpdate_ = nullptr;
     QAction *mnuAbout_ = nullptr;
     QAction *mnuDonate_ = nullptr;
+    QAction *mnuSettings_ = nullptr;
+    // Made only for a reading under a non-default rule or with a bearing,
+    // so that a default reading's window is what it always was.
+    QLabel *lblCountedYear_ = nullptr;
+    QLabel *lblMountain_ = nullptr;
 };
 
 }  // namespace eh

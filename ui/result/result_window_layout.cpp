@@ -352,6 +352,7 @@ void ResultWindow::buildMenus()
     mnuExportPdf_ = item(mnuFile_, "mnuExportPdf", QStringLiteral("&Export as PDF\u2026"));
     mnuExportPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     mnuBack_ = item(mnuFile_, "mnuBack", QStringLiteral("&Back"));
+    mnuSettings_ = item(mnuFile_, "mnuSettings", QStringLiteral("Se&ttings\u2026"));
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     mnuExit_ = item(mnuFile_, "mnuExit", QStringLiteral("E&xit"));
 

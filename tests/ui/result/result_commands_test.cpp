@@ -108,7 +108,8 @@ private Q_SLOTS:
         QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuFile"))),
                  QStringList({QStringLiteral("&Save"), QStringLiteral("&Print\u2026"),
                               QStringLiteral("Print Pre&view\u2026"), QStringLiteral("&Export as PDF\u2026"),
-                              QStringLiteral("&Back"), QStringLiteral("-"), QStringLiteral("E&xit")}));
+                              QStringLiteral("&Back"), QStringLiteral("Se&ttings\u2026"), QStringLiteral("-"),
+                              QStringLiteral("E&xit")}));
         QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuHelp"))),
                  QStringList({QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
                               QStringLiteral("-"), QStringLiteral("Check for Software &Update"),

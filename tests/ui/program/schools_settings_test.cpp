@@ -1,0 +1,188 @@
+// The schools' choices on the desktop: the Settings dialog from both
+// windows, kept in the settings store; the bearing field; and the result
+// window's notes, which appear only when a rule other than the default or a
+// bearing is in play.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "harness.h"
+
+using namespace eh;
+using namespace eh::test;
+
+namespace {
+
+QDialog *settingsDialog(const QWidget &parent)
+{
+    return parent.findChild<QDialog *>(QStringLiteral("dlgSchools"));
+}
+
+// Picks the choices in an open Settings dialog and presses OK or Cancel.
+// The buttons are clicked through their own click(): the dialog is laid out
+// by its layout only once a platform window shows it.
+void choose(QDialog *dialog, int yearStart, int kua5, bool ok)
+{
+    QVERIFY(dialog->isVisible());
+    control<QRadioButton>(*dialog, indexedName("optYearStart", yearStart))->click();
+    control<QRadioButton>(*dialog, indexedName("optKua5", kua5))->click();
+    control<QPushButton>(*dialog, ok ? QStringLiteral("cmdOk") : QStringLiteral("cmdCancel"))->click();
+    Harness::settle();
+}
+
+QString labelText(const QWidget &window, const QString &name)
+{
+    const auto *label = window.findChild<QLabel *>(name);
+    return label && label->isVisibleTo(&window) ? label->text() : QString();
+}
+
+}  // namespace
+
+class SchoolsSettingsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void settingsFromTheInputWindow_areKeptAndUsed()
+    {
+        Harness h;
+        h.services.settings.insert(QStringLiteral("Settings/Other"), QStringLiteral("kept"));
+        h.start();
+        QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdSettings")), Qt::LeftButton);
+        QDialog *dialog = settingsDialog(h.input());
+        QVERIFY(dialog);
+        // The defaults are checked when nothing is stored.
+        QVERIFY(control<QRadioButton>(*dialog, QStringLiteral("optYearStart_0"))->isChecked());
+        QVERIFY(control<QRadioButton>(*dialog, QStringLiteral("optKua5_0"))->isChecked());
+        choose(dialog, 1, 1, true);
+        QCOMPARE(h.services.settings.value(QStringLiteral("Schools/YearStart")), QStringLiteral("lichun"));
+        QCOMPARE(h.services.settings.value(QStringLiteral("Schools/Kua5")), QStringLiteral("by-sex"));
+        QCOMPARE(h.services.settings.value(QStringLiteral("Settings/Other")), QStringLiteral("kept"));
+
+        h.requestReading(QStringLiteral("Bo"), 3, QStringLiteral("February"), 2024, true, 4);
+        QVERIFY(h.program->resultWindow());
+        QCOMPARE(h.program->reading().request.countedYear, 2023);
+        QCOMPARE(h.program->reading().profile.kua, 4);
+        QCOMPARE(labelText(h.result(), QStringLiteral("lblCountedYear")),
+                 QStringLiteral("Counted year 2023: the year 2024 starts at Lichun, 4 February 2024\n"
+                                "Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)"));
+        QCOMPARE(labelText(h.result(), QStringLiteral("lblMountain")), QString());
+    }
+
+    void cancel_changesNothing()
+    {
+        Harness h;
+        h.services.settings.insert(QStringLiteral("Schools/YearStart"), QStringLiteral("lunar-new-year"));
+        h.start();
+        QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdSettings")), Qt::LeftButton);
+        QDialog *dialog = settingsDialog(h.input());
+        QVERIFY(dialog);
+        QVERIFY(control<QRadioButton>(*dialog, QStringLiteral("optYearStart_2"))->isChecked());
+        choose(dialog, 0, 1, false);
+        QCOMPARE(h.services.settings.value(QStringLiteral("Schools/YearStart")),
+                 QStringLiteral("lunar-new-year"));
+        QVERIFY(!h.services.settings.contains(QStringLiteral("Schools/Kua5")));
+        // The stored rule gives the reading: 9 February 2024 is before the
+        // lunar new year of 10 February.
+        h.requestReading(QStringLiteral("Bo"), 9, QStringLiteral("February"), 2024, true, 4);
+        QCOMPARE(h.program->reading().request.countedYear, 2023);
+        QVERIFY(labelText(h.result(), QStringLiteral("lblCountedYear"))
+                    .contains(QStringLiteral("10 February 2024")));
+    }
+
+    void settingsFromTheResultWindow_applyToTheNextReading()
+    {
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Cy"), 1, QStringLiteral("June"), 1972, false, 0);
+        QCOMPARE(h.result().page().lblFengShuiTrigram.caption, std::string("Kun"));
+        QAction *settings = h.result().findChild<QAction *>(QStringLiteral("mnuSettings"));
+        QVERIFY(settings);
+        settings->trigger();
+        QDialog *dialog = settingsDialog(h.result());
+        QVERIFY(dialog);
+        choose(dialog, 0, 1, true);
+        QCOMPARE(h.services.settings.value(QStringLiteral("Schools/Kua5")), QStringLiteral("by-sex"));
+
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
+        Harness::settle();
+        h.requestReading(QStringLiteral("Cy"), 1, QStringLiteral("June"), 1972, false, 0);
+        QCOMPARE(h.program->reading().profile.kua, 5);
+        QCOMPARE(h.result().page().lblFengShuiKuaNo.caption, std::string("5"));
+        QCOMPARE(h.result().page().lblFengShuiTrigram.caption, std::string("Ken"));
+        QCOMPARE(h.result().page().lblFengShuiColour.caption, std::string("Orange"));
+        // March is still the year rule: only the Kua 5 note shows.
+        QCOMPARE(labelText(h.result(), QStringLiteral("lblCountedYear")),
+                 QStringLiteral("Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)"));
+    }
+
+    void bearing_selectsItsRangeAndNamesTheMountain()
+    {
+        Harness h;
+        h.start();
+        h.fill(QStringLiteral("Di"), 1, QStringLiteral("June"), 1970, true, 4);
+        auto *bearing = control<QLineEdit>(h.input(), QStringLiteral("txtBearing"));
+        auto *compass = control<QComboBox>(h.input(), QStringLiteral("cboCompass"));
+        QTest::keyClicks(bearing, QStringLiteral("160.5"));
+        QCOMPARE(compass->currentIndex(), 0);  // 157.5 - 202.5
+        h.proceed();
+        Harness::settle();
+        QVERIFY(h.program->resultWindow());
+        QCOMPARE(h.program->reading().request.compassIndex, 0);
+        QCOMPARE(h.program->reading().request.bearingTenths, std::optional<int>(1605));
+        const QString note = labelText(h.result(), QStringLiteral("lblMountain"));
+        QVERIFY2(note.startsWith(QStringLiteral("Bearing 160.5\u00B0, mountain Bing (\u4E19).")),
+                 qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("neighbouring range 112.5 - 157.5 (South East)")),
+                 qPrintable(note));
+        QCOMPARE(labelText(h.result(), QStringLiteral("lblCountedYear")), QString());
+    }
+
+    void bearingAwayFromAnEdge_hasNoWarning_andTheListStillWorksAlone()
+    {
+        Harness h;
+        h.start();
+        h.fill(QStringLiteral("Di"), 1, QStringLiteral("June"), 1970, true, 4);
+        QTest::keyClicks(control<QLineEdit>(h.input(), QStringLiteral("txtBearing")), QStringLiteral("90"));
+        QCOMPARE(control<QComboBox>(h.input(), QStringLiteral("cboCompass"))->currentIndex(), 6);  // East
+        h.proceed();
+        Harness::settle();
+        QCOMPARE(labelText(h.result(), QStringLiteral("lblMountain")),
+                 QStringLiteral("Bearing 90.0\u00B0, mountain Mao (\u536F)."));
+
+        // Without a bearing the window is the one it always was: no notes.
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
+        Harness::settle();
+        h.requestReading(QStringLiteral("Di"), 1, QStringLiteral("June"), 1970, true, 2);
+        QVERIFY(!h.result().findChild<QLabel *>(QStringLiteral("lblMountain")));
+        QVERIFY(!h.result().findChild<QLabel *>(QStringLiteral("lblCountedYear")));
+        QCOMPARE(h.program->reading().request.compassIndex, 2);
+    }
+
+    void badBearing_isRefusedWithAMessage()
+    {
+        Harness h;
+        h.start();
+        h.fill(QStringLiteral("Di"), 1, QStringLiteral("June"), 1970, true, 4);
+        QTest::keyClicks(control<QLineEdit>(h.input(), QStringLiteral("txtBearing")), QStringLiteral("360"));
+        // "36" chose North East on the way; "360" is no bearing and leaves it.
+        QCOMPARE(control<QComboBox>(h.input(), QStringLiteral("cboCompass"))->currentIndex(), 5);
+        h.proceed();
+        Harness::settle();
+        QVERIFY(!h.program->resultWindow());
+        QCOMPARE(h.services.messages.size(), 1);
+        QVERIFY(h.services.messages.front().request.text.contains(QStringLiteral("bearing")));
+    }
+};
+
+QTEST_MAIN(SchoolsSettingsTest)
+#include "schools_settings_test.moc"
