@@ -5,8 +5,10 @@
 #include <QMap>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 #include "services.h"
@@ -38,6 +40,25 @@ public:
             return failure("Application is already running");
         return Done{};
     }
+    bool handOverFile(const QString &path) override
+    {
+        handedOver.append(path);
+        return runningInstanceTakesFiles;
+    }
+    void onFileHandedOver(std::function<void(const QString &)> receiver) override
+    {
+        fileReceiver = std::move(receiver);
+    }
+
+    // Acts as a later start handing path over to this instance; false when
+    // the program listens for none.
+    bool deliverFile(const QString &path) const
+    {
+        if (!fileReceiver)
+            return false;
+        fileReceiver(path);
+        return true;
+    }
 
     // Scripts.
     QQueue<MessageAnswer> messageAnswers;
@@ -45,6 +66,7 @@ public:
     QQueue<double> randomValues;  // 0.0 once they run out
     bool urlsOpen = true;
     bool anotherInstanceRunning = false;
+    bool runningInstanceTakesFiles = true;
     QDate today_{2026, 12, 12};
 
     // Records.
@@ -53,6 +75,8 @@ public:
     QList<QUrl> openedUrls;
     QMap<QString, QString> settings;  // "section/key" -> value
     int seedCount = 0;
+    QStringList handedOver;
+    std::function<void(const QString &)> fileReceiver;
 };
 
 }  // namespace eh::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 
@@ -33,6 +34,9 @@ public:
     // The page frame now in front.
     int frontPage() const;
 
+    // The files of File > Open Recent, newest first.
+    void setRecentFiles(const QStringList &files);
+
 Q_SIGNALS:
     void saveRequested();
     void backRequested();
@@ -40,6 +44,9 @@ Q_SIGNALS:
     void aboutRequested();
     // The user closed the window with its close box.
     void closedByUser();
+    // File > Open Recent: a file, or Clear Menu.
+    void recentFileChosen(const QString &path);
+    void clearRecentFilesRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,6 +59,7 @@ private:
     void buildCompatibilityPage(QFrame *page);
     void buildDirectionMapPage(QFrame *page);
     void buildMenus();
+    void buildRecentMenu();
     void connectCommands(WebLinks &links);
     void bringPageToFront(int index);
 
@@ -93,6 +101,7 @@ private:
     QAction *mnuUpdate_ = nullptr;
     QAction *mnuAbout_ = nullptr;
     QAction *mnuDonate_ = nullptr;
+    QMenu *mnuRecent_ = nullptr;
 };
 
 }  // namespace eh

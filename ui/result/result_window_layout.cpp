@@ -349,6 +349,7 @@ void ResultWindow::buildMenus()
     mnuBack_ = item(mnuFile_, "mnuBack", QStringLiteral("&Back"));
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     mnuExit_ = item(mnuFile_, "mnuExit", QStringLiteral("E&xit"));
+    buildRecentMenu();
 
     mnuHelp_ = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));

@@ -106,8 +106,8 @@ private Q_SLOTS:
             return texts;
         };
         QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuFile"))),
-                 QStringList({QStringLiteral("&Save"), QStringLiteral("&Back"), QStringLiteral("-"),
-                              QStringLiteral("E&xit")}));
+                 QStringList({QStringLiteral("&Save"), QStringLiteral("Open &Recent"),
+                              QStringLiteral("&Back"), QStringLiteral("-"), QStringLiteral("E&xit")}));
         QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuHelp"))),
                  QStringList({QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
                               QStringLiteral("-"), QStringLiteral("Check for Software &Update"),
