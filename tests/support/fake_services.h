@@ -67,6 +67,9 @@ public:
     bool urlsOpen = true;
     bool anotherInstanceRunning = false;
     bool runningInstanceTakesFiles = true;
+    // Runs as each message box opens, as what the event loop would do
+    // while the box waits for its answer.
+    std::function<void()> beforeMessage;
     QDate today_{2026, 12, 12};
 
     // Records.

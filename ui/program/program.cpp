@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include <QApplication>
-#include <QThread>
 
 #include <cmath>
 #include <utility>
@@ -79,10 +78,10 @@ void Program::openPendingFile()
         pendingFileTimer_.stop();
         return;
     }
-    // A dialog runs its own event loop. Its answer belongs to the reading
-    // it was asked about (Save writes reading_), so that reading stays
-    // until the dialog is gone.
-    if (QThread::currentThread()->loopLevel() > 1) {
+    // A modal dialog (a message, a file dialog, the about box) is about
+    // the reading on screen, and its answer acts on it: Save writes
+    // reading_. So that reading stays until the dialog is gone.
+    if (QApplication::activeModalWidget() != nullptr) {
         pendingFileTimer_.start();
         return;
     }
