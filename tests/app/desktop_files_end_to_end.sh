@@ -4,6 +4,8 @@
 #                          `eighthouse other.eih` ends with 0 and the running
 #                          program now shows the other reading; a plain second
 #                          start is refused as before.
+#   simultaneous           two starts with files at the same instant leave
+#                          one program, showing the file of the other.
 #   refused                `eighthouse bad.eih` shows the refusal, then the
 #                          input window.
 # Which reading a window shows is read back the way a user would keep it:
@@ -143,6 +145,25 @@ case "$situation" in
     exit_window=$(wait_for "$window_title")
     xdotool mousemove --window "$exit_window" 441 196 click 1
     ends_with_0 "$first" "the running program, closed from its exit window,"
+    ;;
+  simultaneous)
+    # Two starts at the same instant: one takes the lock, the other hands
+    # its file over and ends; the running one shows the file handed over.
+    "$program" good.eih &
+    a=$!
+    "$program" other.eih &
+    b=$!
+    pids+=($a $b)
+    for _ in $(seq 100); do
+      kill -0 "$a" 2>/dev/null && kill -0 "$b" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$a" 2>/dev/null; then running=$a ended=$b handed=other.eih; else running=$b ended=$a handed=good.eih; fi
+    ends_with_0 "$ended" "the start that found the program running"
+    kill -0 "$running" 2>/dev/null || fail "neither program is running"
+    shows_reading_of "$work/readings/$handed"
+    [[ $(xdotool search --onlyvisible --name "^$window_title\$" | wc -l) == 1 ]] ||
+      fail "more than one window is shown"
     ;;
   refused)
     "$program" bad.eih &
