@@ -27,6 +27,8 @@ fail() { echo "$*" >&2; exit 1; }
 # Answers without a display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 [[ "$version" == "Zephyr Eight House Feng Shui 1.0" ]] || fail "--version said '$version'"
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help | head -n 1)
+[[ "$usage" == "Usage: $(basename "$program") [options] [file]" ]] || fail "--help began '$usage'"
 
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -166,6 +168,11 @@ case "$situation" in
       fail "more than one window is shown"
     ;;
   refused)
+    # A mistake in the command line ends with 2 and says why, showing nothing.
+    status=0
+    "$program" --colour 2>"$work/mistake.txt" || status=$?
+    [[ "$status" == 2 ]] || fail "an unknown option ended with $status"
+    grep -q "^Unknown option 'colour'.\$" "$work/mistake.txt" || fail "an unknown option said: $(cat "$work/mistake.txt")"
     "$program" bad.eih &
     pids+=($!)
     box=$(wait_for "$message_title")

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cstdio>
+
 #include "program_info.h"
 
 namespace eh {
@@ -79,6 +81,22 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
         file = url.toLocalFile();
     options.file = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(file));
     return options;
+}
+
+QStringList commandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int printAnswer(const StartupOptions &options)
+{
+    const int status = options.exitStatus.value_or(0);
+    std::fputs(options.text.toLocal8Bit().constData(), status == 0 ? stdout : stderr);
+    std::fflush(status == 0 ? stdout : stderr);
+    return status;
 }
 
 }  // namespace eh

@@ -23,4 +23,12 @@ struct StartupOptions {
 // taken relative to workingFolder; a file: URL stands for its local file.
 StartupOptions startupOptions(const QStringList &arguments, const QString &workingFolder);
 
+// The command line as main receives it, before QApplication takes its own
+// options out of it.
+QStringList commandLine(int argc, char *argv[]);
+
+// For options that end the program: prints their text where it belongs and
+// answers the exit status.
+int printAnswer(const StartupOptions &options);
+
 }  // namespace eh
