@@ -31,7 +31,7 @@ public:
     double random() override { return random_.generateDouble(); }
     Status claimSingleInstance() override { return Done{}; }
     bool handOverFile(const QString &) override { return false; }
-    void onFileHandedOver(std::function<void(const QString &)>) override { }
+    void onFileHandedOver(std::function<bool(const QString &)>) override { }
 
 private:
     QMap<QString, QString> settings_;

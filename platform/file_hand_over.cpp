@@ -19,6 +19,7 @@ constexpr qsizetype kLengthBytes = 4;
 // No path comes near this; a longer claim is not a file name.
 constexpr quint32 kLongestPath = 64 * 1024;
 constexpr char kAcknowledged = '\x06';
+constexpr char kRefused = '\x15';
 
 }  // namespace
 
@@ -73,9 +74,11 @@ void FileHandOverServer::read(QLocalSocket *socket)
         return;
     socket->skip(kLengthBytes);
     const QString path = QString::fromUtf8(socket->read(length));
-    socket->write(QByteArray(1, kAcknowledged));
+    const bool taken = !taker_ || taker_(path);
+    socket->write(QByteArray(1, taken ? kAcknowledged : kRefused));
     socket->flush();
-    Q_EMIT fileReceived(path);
+    if (taken)
+        Q_EMIT fileReceived(path);
 }
 
 bool sendFileToRunningInstance(const QString &socketPath, const QString &path,

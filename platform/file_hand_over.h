@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 #include "result.h"
 
@@ -17,7 +18,7 @@ namespace eh {
 Result<QString> handOverSocketPath(const QString &applicationName);
 
 // The running instance's end: a local socket that takes one file path per
-// connection and acknowledges it once received.
+// connection and answers whether it was taken.
 class FileHandOverServer : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +30,12 @@ public:
     // fail on it.
     Status listen(const QString &socketPath);
 
+    // Decides, at once, whether a file is taken; the sender hears the
+    // answer. Without one every file is taken.
+    void setTaker(std::function<bool(const QString &)> taker) { taker_ = std::move(taker); }
+
 Q_SIGNALS:
+    // A file that was taken.
     void fileReceived(const QString &path);
 
 private:
@@ -37,10 +43,12 @@ private:
     void read(QLocalSocket *socket);
 
     QLocalServer *server_;
+    std::function<bool(const QString &)> taker_;
 };
 
 // The later start's end: sends path to the instance listening at
-// socketPath. True once that instance acknowledged it. An instance that has
+// socketPath. True once that instance took it; false if it refused it or
+// did not answer. An instance that has
 // just taken the lock may not listen yet, so connecting is tried again
 // until patience runs out.
 bool sendFileToRunningInstance(const QString &socketPath, const QString &path,

@@ -95,11 +95,8 @@ Status QtServices::claimSingleInstance()
     // then only say that it is running.
     if (const Result<QString> socketPath = handOverSocketPath(applicationName_); socketPath) {
         handOverServer_ = std::make_unique<FileHandOverServer>();
-        QObject::connect(handOverServer_.get(), &FileHandOverServer::fileReceived, handOverServer_.get(),
-                         [this](const QString &file) {
-                             if (fileReceiver_)
-                                 fileReceiver_(file);
-                         });
+        handOverServer_->setTaker(
+            [this](const QString &file) { return fileReceiver_ && fileReceiver_(file); });
         if (!handOverServer_->listen(*socketPath))
             handOverServer_.reset();
     }
@@ -112,7 +109,7 @@ bool QtServices::handOverFile(const QString &path)
     return socketPath && sendFileToRunningInstance(*socketPath, path, kHandOverPatience);
 }
 
-void QtServices::onFileHandedOver(std::function<void(const QString &)> receiver)
+void QtServices::onFileHandedOver(std::function<bool(const QString &)> receiver)
 {
     fileReceiver_ = std::move(receiver);
 }

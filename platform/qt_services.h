@@ -29,7 +29,7 @@ public:
     double random() override;
     Status claimSingleInstance() override;
     bool handOverFile(const QString &path) override;
-    void onFileHandedOver(std::function<void(const QString &)> receiver) override;
+    void onFileHandedOver(std::function<bool(const QString &)> receiver) override;
 
 private:
     QString applicationName_;
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<InstanceLock> instanceLock_;
     // Listens only while this instance holds the lock.
     std::unique_ptr<FileHandOverServer> handOverServer_;
-    std::function<void(const QString &)> fileReceiver_;
+    std::function<bool(const QString &)> fileReceiver_;
 };
 
 }  // namespace eh

@@ -65,8 +65,10 @@ public:
     // the running instance. True once that instance has taken it.
     virtual bool handOverFile(const QString &path) = 0;
     // For the running instance: receiver is called, from the event loop,
-    // with each file a later start hands over. An empty function stops it.
-    virtual void onFileHandedOver(std::function<void(const QString &)> receiver) = 0;
+    // with each file a later start hands over, and answers at once whether
+    // it takes it; the later start hears that answer. An empty function
+    // takes none.
+    virtual void onFileHandedOver(std::function<bool(const QString &)> receiver) = 0;
 };
 
 }  // namespace eh

@@ -98,6 +98,25 @@ private Q_SLOTS:
         QCOMPARE(received.constFirst().constFirst().toString(), file);
     }
 
+    void refusedFile_isReportedToTheSender()
+    {
+        QTemporaryDir dir;
+        const QString socketPath = dir.filePath(QStringLiteral("eighthouse.socket"));
+        FileHandOverServer server;
+        QStringList offered;
+        server.setTaker([&](const QString &file) {
+            offered << file;
+            return false;
+        });
+        QVERIFY(server.listen(socketPath));
+        QSignalSpy received(&server, &FileHandOverServer::fileReceived);
+        std::future<bool> sent = sendInBackground(socketPath, QStringLiteral("/a.eih"));
+        QVERIFY(finishes(sent));
+        QVERIFY(!sent.get());
+        QCOMPARE(offered, QStringList{QStringLiteral("/a.eih")});
+        QCOMPARE(received.size(), 0);
+    }
+
     void socket_isOnlyForItsUser()
     {
         QTemporaryDir dir;
@@ -198,7 +217,10 @@ private Q_SLOTS:
         QStringList received;
         {
             QtServices first(name);
-            first.onFileHandedOver([&](const QString &file) { received << file; });
+            first.onFileHandedOver([&](const QString &file) {
+                received << file;
+                return true;
+            });
             QVERIFY(first.claimSingleInstance());
             const QString socketPath = QDir(runtime.path()).filePath(name + QStringLiteral(".socket"));
             QVERIFY(S_ISSOCK(modeOf(socketPath)));
@@ -215,6 +237,15 @@ private Q_SLOTS:
             QVERIFY(finishes(sent));
             QVERIFY(sent.get());
             QCOMPARE(received, QStringList{QStringLiteral("/home/ann/second.eih")});
+
+            // A program that takes no more files (it is ending) says so.
+            first.onFileHandedOver({});
+            std::future<bool> refused = std::async(std::launch::async, [&second] {
+                return second.handOverFile(QStringLiteral("/home/ann/third.eih"));
+            });
+            QVERIFY(finishes(refused));
+            QVERIFY(!refused.get());
+            QCOMPARE(received.size(), 1);
         }
         // Closed with the program: nothing is left to connect to.
         QVERIFY(!QFileInfo::exists(QDir(runtime.path()).filePath(name + QStringLiteral(".socket"))));

@@ -45,20 +45,14 @@ public:
         handedOver.append(path);
         return runningInstanceTakesFiles;
     }
-    void onFileHandedOver(std::function<void(const QString &)> receiver) override
+    void onFileHandedOver(std::function<bool(const QString &)> receiver) override
     {
         fileReceiver = std::move(receiver);
     }
 
-    // Acts as a later start handing path over to this instance; false when
-    // the program listens for none.
-    bool deliverFile(const QString &path) const
-    {
-        if (!fileReceiver)
-            return false;
-        fileReceiver(path);
-        return true;
-    }
+    // Acts as a later start handing path over to this instance: whether
+    // the program took it.
+    bool deliverFile(const QString &path) const { return fileReceiver && fileReceiver(path); }
 
     // Scripts.
     QQueue<MessageAnswer> messageAnswers;
@@ -79,7 +73,7 @@ public:
     QMap<QString, QString> settings;  // "section/key" -> value
     int seedCount = 0;
     QStringList handedOver;
-    std::function<void(const QString &)> fileReceiver;
+    std::function<bool(const QString &)> fileReceiver;
 };
 
 }  // namespace eh::test

@@ -52,7 +52,7 @@ void Program::start(const std::optional<QString> &file)
         endProgram();
         return;
     }
-    services_.onFileHandedOver([this](const QString &path) { receiveFile(path); });
+    services_.onFileHandedOver([this](const QString &path) { return receiveFile(path); });
     services_.seedRandom();
     runUpdateReminder(services_, links_);
     // A file that cannot be shown leaves its refusal, then the input window.
@@ -63,13 +63,16 @@ void Program::start(const std::optional<QString> &file)
     openPendingFile();
 }
 
-void Program::receiveFile(const QString &path)
+bool Program::receiveFile(const QString &path)
 {
     if (ending_)
-        return;
+        return false;
     pendingFile_ = path;
     bringToFront();
-    openPendingFile();
+    // Opened from the event loop: the later start waits for this answer,
+    // and opening may ask the user something first.
+    QMetaObject::invokeMethod(this, &Program::openPendingFile, Qt::QueuedConnection);
+    return true;
 }
 
 void Program::openPendingFile()

@@ -72,8 +72,9 @@ private:
     void openRecentReading(const QString &path);
     void saveReading();
     // A later start handed over path: the program comes forward and opens
-    // it as soon as no dialog of its own is waiting for an answer.
-    void receiveFile(const QString &path);
+    // it as soon as no dialog of its own is waiting for an answer. False
+    // once the program is ending.
+    bool receiveFile(const QString &path);
     void openPendingFile();
     void bringToFront();
     void rememberFile(const QString &path);

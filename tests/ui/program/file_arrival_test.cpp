@@ -307,7 +307,9 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.program->endProgram();
-        h.services.deliverFile(bo);
+        // Refused, so that the later start says the program is running
+        // rather than ending as if its file were shown.
+        QVERIFY(!h.services.deliverFile(bo));
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.services.messages.isEmpty());
