@@ -4,6 +4,8 @@ namespace eh::test {
 
 MessageAnswer FakeServices::showMessage(QWidget *, const MessageRequest &request)
 {
+    if (beforeMessage)
+        beforeMessage();
     MessageAnswer answer = request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     if (!messageAnswers.isEmpty())
         answer = messageAnswers.dequeue();

@@ -5,8 +5,10 @@
 #include <QMap>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 #include "services.h"
@@ -38,6 +40,19 @@ public:
             return failure("Application is already running");
         return Done{};
     }
+    bool handOverFile(const QString &path) override
+    {
+        handedOver.append(path);
+        return runningInstanceTakesFiles;
+    }
+    void onFileHandedOver(std::function<bool(const QString &)> receiver) override
+    {
+        fileReceiver = std::move(receiver);
+    }
+
+    // Acts as a later start handing path over to this instance: whether
+    // the program took it.
+    bool deliverFile(const QString &path) const { return fileReceiver && fileReceiver(path); }
 
     // Scripts.
     QQueue<MessageAnswer> messageAnswers;
@@ -45,6 +60,10 @@ public:
     QQueue<double> randomValues;  // 0.0 once they run out
     bool urlsOpen = true;
     bool anotherInstanceRunning = false;
+    bool runningInstanceTakesFiles = true;
+    // Runs as each message box opens, as what the event loop would do
+    // while the box waits for its answer.
+    std::function<void()> beforeMessage;
     QDate today_{2026, 12, 12};
 
     // Records.
@@ -53,6 +72,8 @@ public:
     QList<QUrl> openedUrls;
     QMap<QString, QString> settings;  // "section/key" -> value
     int seedCount = 0;
+    QStringList handedOver;
+    std::function<bool(const QString &)> fileReceiver;
 };
 
 }  // namespace eh::test
