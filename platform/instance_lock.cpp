@@ -50,16 +50,15 @@ QString fallbackLockFolder(const QString &temporaryFolder, const QString &applic
     return QDir(temporaryFolder).filePath(applicationName + QLatin1Char('-') + QString::number(userId));
 }
 
-Result<QString> instanceLockPath(const QString &applicationName)
+Result<QString> instanceFolder(const QString &applicationName)
 {
-    const QString fileName = applicationName + QStringLiteral(".lock");
     // Qt checks a runtime folder it is given (owner, mode) and answers
     // nothing when it is unfit. Without one it would make a shared-named
     // folder of its own, so it is not asked then.
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!runtime.isEmpty())
-            return QDir(runtime).filePath(fileName);
+            return runtime;
     }
     const uint userId = ::geteuid();
     const QString folder = fallbackLockFolder(QDir::tempPath(), applicationName, userId);
@@ -67,7 +66,15 @@ Result<QString> instanceLockPath(const QString &applicationName)
         return failure(
             checked.error().message
             + ". The lock that keeps a second copy of the program from starting cannot be kept there.");
-    return QDir(folder).filePath(fileName);
+    return folder;
+}
+
+Result<QString> instanceLockPath(const QString &applicationName)
+{
+    const Result<QString> folder = instanceFolder(applicationName);
+    if (!folder)
+        return folder.error();
+    return QDir(*folder).filePath(applicationName + QStringLiteral(".lock"));
 }
 
 InstanceLock::InstanceLock(const QString &path)

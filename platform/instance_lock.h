@@ -22,8 +22,13 @@ Status ensurePrivateFolder(const QString &path, uint ownerId);
 // user in the temporary folder, never a name shared by all users.
 QString fallbackLockFolder(const QString &temporaryFolder, const QString &applicationName, uint userId);
 
-// Where the single-instance lock of applicationName lives: the session's
-// runtime folder, or else the user's own folder under the temporary folder.
+// The folder of the single-instance lock of applicationName and of the
+// socket that takes files for the running instance: the session's runtime
+// folder, or else the user's own folder under the temporary folder. Only
+// the user can write to either.
+Result<QString> instanceFolder(const QString &applicationName);
+
+// Where the single-instance lock of applicationName lives, in its instance folder.
 Result<QString> instanceLockPath(const QString &applicationName);
 
 // The claim of one running instance, held until the object is destroyed.

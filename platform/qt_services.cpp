@@ -11,6 +11,13 @@
 
 namespace eh {
 
+namespace {
+
+// How long a later start waits for the running instance to take its file.
+constexpr std::chrono::seconds kHandOverPatience{5};
+
+}  // namespace
+
 QtServices::QtServices(QString applicationName)
     : applicationName_(std::move(applicationName))
 { }
@@ -34,7 +41,7 @@ MessageAnswer QtServices::showMessage(QWidget *parent, const MessageRequest &req
 
 std::optional<QString> QtServices::chooseFile(QWidget *parent, const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    QFileDialog dialog(parent, request.title, request.startFolder, request.filter);
     const bool saving = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -109,7 +116,29 @@ Status QtServices::claimSingleInstance()
     if (!path)
         return path.error();
     instanceLock_ = std::make_unique<InstanceLock>(*path);
-    return instanceLock_->claim();
+    if (const Status claimed = instanceLock_->claim(); !claimed)
+        return claimed;
+    // The program runs without the socket if it cannot listen; later starts
+    // then only say that it is running.
+    if (const Result<QString> socketPath = handOverSocketPath(applicationName_); socketPath) {
+        handOverServer_ = std::make_unique<FileHandOverServer>();
+        handOverServer_->setTaker(
+            [this](const QString &file) { return fileReceiver_ && fileReceiver_(file); });
+        if (!handOverServer_->listen(*socketPath))
+            handOverServer_.reset();
+    }
+    return Done{};
+}
+
+bool QtServices::handOverFile(const QString &path)
+{
+    const Result<QString> socketPath = handOverSocketPath(applicationName_);
+    return socketPath && sendFileToRunningInstance(*socketPath, path, kHandOverPatience);
+}
+
+void QtServices::onFileHandedOver(std::function<bool(const QString &)> receiver)
+{
+    fileReceiver_ = std::move(receiver);
 }
 
 }  // namespace eh

@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "file_hand_over.h"
 #include "instance_lock.h"
 #include "services.h"
 
 namespace eh {
 
-// The desktop's own services: Qt dialogs, QSettings, QDesktopServices.
+// The desktop's own services: Qt dialogs, QSettings, QDesktopServices, a
+// lock file and a local socket.
 class QtServices final : public Services {
 public:
     // applicationName names the settings store and the single-instance lock.
@@ -28,11 +30,16 @@ public:
     void seedRandom() override;
     double random() override;
     Status claimSingleInstance() override;
+    bool handOverFile(const QString &path) override;
+    void onFileHandedOver(std::function<bool(const QString &)> receiver) override;
 
 private:
     QString applicationName_;
     QRandomGenerator random_;
     std::unique_ptr<InstanceLock> instanceLock_;
+    // Listens only while this instance holds the lock.
+    std::unique_ptr<FileHandOverServer> handOverServer_;
+    std::function<bool(const QString &)> fileReceiver_;
 };
 
 }  // namespace eh

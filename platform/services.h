@@ -30,10 +30,11 @@ enum class FileDialogKind { Open, Save };
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     QString title;
-    QString filter;  // Qt filter text, e.g. "Feng Shui Eight House (*.eih)"
+    QString filter;  // Qt filter text, e.g. "Eight House Feng Shui Reading (*.eih);;All Files (*)"
     QString defaultSuffix;  // added when the user types no extension
     bool confirmOverwrite = false;
     bool fileMustExist = false;
+    QString startFolder;  // where the dialog opens; empty for the default
     QString suggestedName;  // the file name the dialog starts with, if any
 };
 
@@ -76,6 +77,14 @@ public:
     // is held until the Services object is destroyed. Otherwise the reason,
     // in words for the user.
     virtual Status claimSingleInstance() = 0;
+    // For a start that found the program already running: passes path to
+    // the running instance. True once that instance has taken it.
+    virtual bool handOverFile(const QString &path) = 0;
+    // For the running instance: receiver is called, from the event loop,
+    // with each file a later start hands over, and answers at once whether
+    // it takes it; the later start hears that answer. An empty function
+    // takes none.
+    virtual void onFileHandedOver(std::function<bool(const QString &)> receiver) = 0;
 };
 
 }  // namespace eh

@@ -1,12 +1,15 @@
 // The desktop side of the service layer where it touches files: the
 // settings store and the all-or-nothing file write.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -38,6 +41,46 @@ class QtServicesTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void fileDialog_opensInTheStartFolderWithItsFilters_data()
+    {
+        QTest::addColumn<FileDialogKind>("kind");
+        QTest::newRow("open") << FileDialogKind::Open;
+        QTest::newRow("save") << FileDialogKind::Save;
+    }
+    void fileDialog_opensInTheStartFolderWithItsFilters()
+    {
+        QFETCH(FileDialogKind, kind);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readings")));
+        const QString folder = dir.filePath(QStringLiteral("readings"));
+        QString shownFolder;
+        QStringList shownFilters;
+        // The dialog runs its own event loop; the timer answers it from there.
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            shownFolder = dialog->directory().absolutePath();
+            shownFilters = dialog->nameFilters();
+            dialog->reject();
+        });
+        answer.start();
+        QtServices services(QStringLiteral("eighthouse-dialog-test"));
+        const std::optional<QString> chosen = services.chooseFile(
+            nullptr,
+            {kind, QStringLiteral("Title"),
+             QStringLiteral("Eight House Feng Shui Reading (*.eih);;All Files (*)"), QStringLiteral("eih"),
+             kind == FileDialogKind::Save, kind == FileDialogKind::Open, folder, QString()});
+        QVERIFY(!chosen);
+        QCOMPARE(shownFolder, folder);
+        QCOMPARE(shownFilters,
+                 (QStringList{QStringLiteral("Eight House Feng Shui Reading (*.eih)"),
+                              QStringLiteral("All Files (*)")}));
+    }
 
     void settings_roundTripTextsOutsideAscii()
     {

@@ -40,6 +40,8 @@ void FakeServices::previewPrint(QWidget *, const PrintJob &job)
 
 MessageAnswer FakeServices::showMessage(QWidget *, const MessageRequest &request)
 {
+    if (beforeMessage)
+        beforeMessage();
     MessageAnswer answer = request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     if (!messageAnswers.isEmpty())
         answer = messageAnswers.dequeue();

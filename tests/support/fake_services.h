@@ -6,8 +6,10 @@
 #include <QMap>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 #include "services.h"
@@ -49,6 +51,19 @@ public:
             return failure("Application is already running");
         return Done{};
     }
+    bool handOverFile(const QString &path) override
+    {
+        handedOver.append(path);
+        return runningInstanceTakesFiles;
+    }
+    void onFileHandedOver(std::function<bool(const QString &)> receiver) override
+    {
+        fileReceiver = std::move(receiver);
+    }
+
+    // Acts as a later start handing path over to this instance: whether
+    // the program took it.
+    bool deliverFile(const QString &path) const { return fileReceiver && fileReceiver(path); }
 
     // Scripts.
     QQueue<MessageAnswer> messageAnswers;
@@ -57,6 +72,10 @@ public:
     bool urlsOpen = true;
     bool printAccepted = false;  // the print dialog's answer: cancel unless set
     bool anotherInstanceRunning = false;
+    bool runningInstanceTakesFiles = true;
+    // Runs as each message box opens, as what the event loop would do
+    // while the box waits for its answer.
+    std::function<void()> beforeMessage;
     QDate today_{2026, 12, 12};
 
     // Records.
@@ -67,6 +86,8 @@ public:
     QList<Printed> previews;
     QMap<QString, QString> settings;  // "section/key" -> value
     int seedCount = 0;
+    QStringList handedOver;
+    std::function<bool(const QString &)> fileReceiver;
 };
 
 }  // namespace eh::test

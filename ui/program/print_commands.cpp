@@ -52,7 +52,7 @@ void Program::exportPdf()
     const std::optional<QString> path = services_.chooseFile(
         parent,
         {FileDialogKind::Save, QStringLiteral("Export as PDF"), QStringLiteral("PDF document (*.pdf)"),
-         QStringLiteral("pdf"), true, false, pdfFileName(reading)});
+         QStringLiteral("pdf"), true, false, recentFiles_.lastFolder(), pdfFileName(reading)});
     if (!path)
         return;
     if (const Status written = writeReportPdf(reading, *path, defaultPaper(), services_.today()); !written) {

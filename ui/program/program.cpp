@@ -1,6 +1,9 @@
 #include "program.h"
 
+#include <QApplication>
+
 #include <cmath>
+#include <utility>
 
 #include "about_box.h"
 #include "exit_window.h"
@@ -17,10 +20,17 @@ Program::Program(Services &services, SiteConfig sites, QObject *parent)
     : QObject(parent)
     , services_(services)
     , links_(services, std::move(sites))
-{ }
+    , recentFiles_(services)
+{
+    // Polls while a dialog holds back a handed-over file; a dialog's end
+    // sends no signal of its own.
+    pendingFileTimer_.setInterval(200);
+    connect(&pendingFileTimer_, &QTimer::timeout, this, &Program::openPendingFile);
+}
 
 Program::~Program()
 {
+    services_.onFileHandedOver({});
     // Windows still loaded go with the program, right away rather than
     // through an event loop that may not run again. The about box is a
     // child of the result window.
@@ -65,19 +75,92 @@ void Program::showSettings(QWidget *parent)
     dialog->open();
 }
 
-void Program::start()
+void Program::start(const std::optional<QString> &file)
 {
     if (const Status claim = services_.claimSingleInstance(); !claim) {
+        // The running instance shows the file; this start has done its part.
+        if (file && services_.handOverFile(*file)) {
+            endProgram();
+            return;
+        }
         services_.showMessage(nullptr,
                               {programTitle(), QString::fromStdString(claim.error().message),
                                MessageIcon::Information, MessageButtons::Ok});
         endProgram();
         return;
     }
+    services_.onFileHandedOver([this](const QString &path) { return receiveFile(path); });
     services_.seedRandom();
     runUpdateReminder(services_, links_);
-    showInputWindow();
+    // A file that cannot be shown leaves its refusal, then the input window.
+    if (!file || !openReadingAt(*file))
+        showInputWindow();
     pickOffer();
+    started_ = true;
+    openPendingFile();
+}
+
+bool Program::receiveFile(const QString &path)
+{
+    if (ending_)
+        return false;
+    pendingFile_ = path;
+    bringToFront();
+    // Opened from the event loop: the later start waits for this answer,
+    // and opening may ask the user something first.
+    QMetaObject::invokeMethod(this, &Program::openPendingFile, Qt::QueuedConnection);
+    return true;
+}
+
+void Program::openPendingFile()
+{
+    if (!pendingFile_ || !started_ || ending_) {
+        pendingFileTimer_.stop();
+        return;
+    }
+    // A modal dialog (a message, a file dialog, the about box) is about
+    // the reading on screen, and its answer acts on it: Save writes
+    // reading_. So that reading stays until the dialog is gone.
+    if (QApplication::activeModalWidget() != nullptr) {
+        pendingFileTimer_.start();
+        return;
+    }
+    pendingFileTimer_.stop();
+    const QString path = *std::exchange(pendingFile_, std::nullopt);
+    openReadingAt(path);
+}
+
+void Program::bringToFront()
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window)
+        window = frontWindow();
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
+QWidget *Program::frontWindow() const
+{
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{resultWindow_.get(), inputWindow_.get(), exitWindow_.get()})
+        if (window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void Program::rememberFile(const QString &path)
+{
+    recentFiles_.add(path);
+    showRecentFiles();
+}
+
+void Program::showRecentFiles()
+{
+    if (resultWindow_)
+        resultWindow_->setRecentFiles(recentFiles_.files());
 }
 
 void Program::pickOffer()
@@ -103,7 +186,7 @@ void Program::showInputWindow()
                     showReading(request);
                     unloadInputWindow();
                 });
-        connect(inputWindow_.get(), &InputWindow::openRequested, this, &Program::openReading);
+        connect(inputWindow_.get(), &InputWindow::openRequested, this, &Program::chooseReading);
         connect(inputWindow_.get(), &InputWindow::settingsRequested, this,
                 [this] { showSettings(inputWindow_.get()); });
         connect(inputWindow_.get(), &InputWindow::closedByUser, this, [this] {
@@ -130,6 +213,12 @@ ResultWindow &Program::loadResultWindow()
         connect(window, &ResultWindow::aboutRequested, this, &Program::showAbout);
         connect(window, &ResultWindow::settingsRequested, this,
                 [this] { showSettings(resultWindow_.get()); });
+        connect(window, &ResultWindow::recentFileChosen, this, &Program::openRecentReading);
+        connect(window, &ResultWindow::clearRecentFilesRequested, this, [this] {
+            recentFiles_.clear();
+            showRecentFiles();
+        });
+        window->setRecentFiles(recentFiles_.files());
     }
     return *resultWindow_;
 }

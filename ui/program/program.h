@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include "about_box.h"
 #include "reading.h"
+#include "recent_files.h"
 #include "web_links.h"
 
 namespace eh {
@@ -33,8 +36,9 @@ public:
     ~Program() override;
 
     // Start-up: single-instance check, update reminder, input window,
-    // offer label.
-    void start();
+    // offer label. With a file, the reading in it is shown instead of the
+    // input window, or the file goes to the instance already running.
+    void start(const std::optional<QString> &file = std::nullopt);
     // Unloads every window and ends the program, exactly once.
     void endProgram();
     bool hasEnded() const { return ended_; }
@@ -50,6 +54,7 @@ public:
     int coBrandRandomNumber() const { return coBrandRandomNumber_; }
     // The schools' rules readings are made with, from the settings store.
     SchoolRules rules() const;
+    QStringList recentFiles() const { return recentFiles_.files(); }
 
     void showInputWindow();
     void showExitWindow();
@@ -61,11 +66,26 @@ Q_SIGNALS:
 private:
     // What the windows ask for.
     void showReading(const ReadingRequest &request);
-    void openReading();
+    // Open: the dialog, then openReadingAt with the file chosen.
+    void chooseReading();
+    // Opens path as the Open command does: the file's checks, the refusal
+    // in a message, or its reading in the result window. True if shown.
+    bool openReadingAt(const QString &path);
+    void openRecentReading(const QString &path);
     void saveReading();
     void printReading();
     void previewReading();
     void exportPdf();
+    // A later start handed over path: the program comes forward and opens
+    // it as soon as no dialog of its own is waiting for an answer. False
+    // once the program is ending.
+    bool receiveFile(const QString &path);
+    void openPendingFile();
+    void bringToFront();
+    void rememberFile(const QString &path);
+    void showRecentFiles();
+    // The window the user now sees, parent of messages; none at start-up.
+    QWidget *frontWindow() const;
     void back();
     void leaveResult();
     void showAbout();
@@ -80,12 +100,16 @@ private:
 
     Services &services_;
     WebLinks links_;
+    RecentFiles recentFiles_;
     Reading reading_;
     WindowPtr<InputWindow> inputWindow_;
     WindowPtr<ResultWindow> resultWindow_;
     WindowPtr<ExitWindow> exitWindow_;
     QPointer<AboutBox> aboutBox_;
     int coBrandRandomNumber_ = 0;
+    std::optional<QString> pendingFile_;
+    QTimer pendingFileTimer_;
+    bool started_ = false;
     bool ending_ = false;
     bool ended_ = false;
 };

@@ -1,7 +1,9 @@
 // Saving the current reading to a file and opening a saved one.
 #include <QFile>
+#include <QFileInfo>
 
 #include "atomic_file.h"
+#include "exit_window.h"
 #include "input_window.h"
 #include "program.h"
 #include "reading_file.h"
@@ -13,6 +15,8 @@
 namespace eh {
 
 namespace {
+
+const QString kReadingFilter = QStringLiteral("Eight House Feng Shui Reading (*.eih);;All Files (*)");
 
 QByteArray bytes(const std::string &data)
 {
@@ -48,42 +52,68 @@ void Program::saveReading()
             return;
     }
 
-    const std::optional<QString> path = services_.chooseFile(
-        parent,
-        {FileDialogKind::Save, QStringLiteral("Feng Shui Eight House"),
-         QStringLiteral("Rich Text Format (*.eih)"), QStringLiteral("eih"), true, false, QString()});
+    const std::optional<QString> path
+        = services_.chooseFile(parent,
+                               {FileDialogKind::Save, QStringLiteral("Feng Shui Eight House"), kReadingFilter,
+                                QStringLiteral("eih"), true, false, recentFiles_.lastFolder(), QString()});
     if (!path)
         return;
 
     // The writer leaves out the same letters that nameAsStored does.
-    if (const Status saved = writeFileAtomically(*path, bytes(*file)); !saved)
+    if (const Status saved = writeFileAtomically(*path, bytes(*file)); !saved) {
         notSaved(QString::fromStdString(saved.error().message));
+        return;
+    }
+    rememberFile(*path);
 }
 
-void Program::openReading()
+void Program::chooseReading()
 {
-    QWidget *parent = inputWindow_.get();
     const std::optional<QString> path = services_.chooseFile(
-        parent,
-        {FileDialogKind::Open, QStringLiteral("Select the source file"),
-         QStringLiteral("Feng Shui Eight House (*.eih)"), QStringLiteral("eih"), false, true, QString()});
-    if (!path)
-        return;
+        frontWindow(),
+        {FileDialogKind::Open, QStringLiteral("Select the source file"), kReadingFilter,
+         QStringLiteral("eih"), false, true, recentFiles_.lastFolder(), QString()});
+    if (path)
+        openReadingAt(*path);
+}
 
-    const Result<ReadingRequest> opened = openReadingFile(QFile::encodeName(*path).toStdString());
+bool Program::openReadingAt(const QString &path)
+{
+    QWidget *parent = frontWindow();
+    const Result<ReadingRequest> opened = openReadingFile(QFile::encodeName(path).toStdString());
     if (!opened) {
         services_.showMessage(parent,
                               {programTitle(), QString::fromStdString(opened.error().message),
                                MessageIcon::Critical, MessageButtons::Ok});
-        return;
+        return false;
     }
+    rememberFile(path);
 
     if (inputWindow_)
         inputWindow_->showOpenedValues(*opened);
     showReading(*opened);
     unloadInputWindow();
-    // Loaded, as after the input window's close, but kept out of sight.
-    loadExitWindow();
+    // Loaded, as after the input window's close, but kept out of sight; a
+    // file handed over while it was up brings the reading in front of it.
+    loadExitWindow().hide();
+    return true;
+}
+
+void Program::openRecentReading(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        recentFiles_.remove(path);
+        showRecentFiles();
+        services_.showMessage(
+            frontWindow(),
+            {programTitle(),
+             QStringLiteral("The file \"%1\" no longer exists. It has been removed from the "
+                            "list of recent files.")
+                 .arg(path),
+             MessageIcon::Critical, MessageButtons::Ok});
+        return;
+    }
+    openReadingAt(path);
 }
 
 }  // namespace eh

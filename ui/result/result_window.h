@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 
@@ -33,6 +34,9 @@ public:
     // The page frame now in front.
     int frontPage() const;
 
+    // The files of File > Open Recent, newest first.
+    void setRecentFiles(const QStringList &files);
+
 Q_SIGNALS:
     void saveRequested();
     // File > Print…, Print Preview… and Export as PDF…
@@ -46,6 +50,9 @@ Q_SIGNALS:
     void settingsRequested();
     // The user closed the window with its close box.
     void closedByUser();
+    // File > Open Recent: a file, or Clear Menu.
+    void recentFileChosen(const QString &path);
+    void clearRecentFilesRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +65,7 @@ private:
     void buildCompatibilityPage(QFrame *page);
     void buildDirectionMapPage(QFrame *page);
     void buildMenus();
+    void buildRecentMenu();
     void connectCommands(WebLinks &links);
     void bringPageToFront(int index);
     void showSchoolNotes(const Reading &reading);
@@ -108,6 +116,7 @@ private:
     // so that a default reading's window is what it always was.
     QLabel *lblCountedYear_ = nullptr;
     QLabel *lblMountain_ = nullptr;
+    QMenu *mnuRecent_ = nullptr;
 };
 
 }  // namespace eh

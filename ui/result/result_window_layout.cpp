@@ -355,6 +355,7 @@ void ResultWindow::buildMenus()
     mnuSettings_ = item(mnuFile_, "mnuSettings", QStringLiteral("Se&ttings\u2026"));
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     mnuExit_ = item(mnuFile_, "mnuExit", QStringLiteral("E&xit"));
+    buildRecentMenu();
 
     mnuHelp_ = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));

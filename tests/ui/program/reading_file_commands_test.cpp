@@ -185,7 +185,7 @@ private Q_SLOTS:
         const FileDialogRequest &save = h.services.fileDialogs.constLast();
         QCOMPARE(save.kind, FileDialogKind::Save);
         QCOMPARE(save.title, QStringLiteral("Feng Shui Eight House"));
-        QCOMPARE(save.filter, QStringLiteral("Rich Text Format (*.eih)"));
+        QCOMPARE(save.filter, QStringLiteral("Eight House Feng Shui Reading (*.eih);;All Files (*)"));
         QCOMPARE(save.defaultSuffix, QStringLiteral("eih"));
         QVERIFY(save.confirmOverwrite);
         // Saving leaves the window as it was, on the same tab.
@@ -208,7 +208,7 @@ private Q_SLOTS:
         const FileDialogRequest &open = h.services.fileDialogs.constLast();
         QCOMPARE(open.kind, FileDialogKind::Open);
         QCOMPARE(open.title, QStringLiteral("Select the source file"));
-        QCOMPARE(open.filter, QStringLiteral("Feng Shui Eight House (*.eih)"));
+        QCOMPARE(open.filter, QStringLiteral("Eight House Feng Shui Reading (*.eih);;All Files (*)"));
         QVERIFY(open.fileMustExist);
 
         QVERIFY(h.services.messages.isEmpty());

@@ -105,11 +105,12 @@ private Q_SLOTS:
                 texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
             return texts;
         };
-        QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuFile"))),
-                 QStringList({QStringLiteral("&Save"), QStringLiteral("&Print\u2026"),
-                              QStringLiteral("Print Pre&view\u2026"), QStringLiteral("&Export as PDF\u2026"),
-                              QStringLiteral("&Back"), QStringLiteral("Se&ttings\u2026"), QStringLiteral("-"),
-                              QStringLiteral("E&xit")}));
+        QCOMPARE(
+            items(control<QMenu>(h.result(), QStringLiteral("mnuFile"))),
+            QStringList({QStringLiteral("&Save"), QStringLiteral("&Print\u2026"),
+                         QStringLiteral("Print Pre&view\u2026"), QStringLiteral("&Export as PDF\u2026"),
+                         QStringLiteral("Open &Recent"), QStringLiteral("&Back"),
+                         QStringLiteral("Se&ttings\u2026"), QStringLiteral("-"), QStringLiteral("E&xit")}));
         QCOMPARE(items(control<QMenu>(h.result(), QStringLiteral("mnuHelp"))),
                  QStringList({QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
                               QStringLiteral("-"), QStringLiteral("Check for Software &Update"),

@@ -1,0 +1,322 @@
+// Readings that arrive from outside the Open dialog: a file named on the
+// command line, and a file a later start hands to the running program.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "about_box.h"
+#include "exit_window.h"
+#include "harness.h"
+#include "reading_file.h"
+#include "settings_text.h"
+
+using namespace eh;
+using namespace eh::test;
+
+namespace {
+
+// A request as opening its file gives it back.
+ReadingRequest request(const char *name, int day, int month, int year, Sex sex, int compass)
+{
+    ReadingRequest result;
+    result.name = name;
+    result.born = {day, month, year};
+    result.countedYear = year;  // March and June count for their own year
+    result.sex = sex;
+    result.compassIndex = compass;
+    const Result<ReadingRequest> reopened = parseReadingFile(serializeReading(result));
+    if (!reopened)
+        qFatal("%s", reopened.error().message.c_str());
+    return *reopened;
+}
+
+QString writeReading(const QTemporaryDir &dir, const QString &fileName, const ReadingRequest &reading)
+{
+    const QString path = dir.filePath(fileName);
+    const std::string bytes = serializeReading(reading);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString writeBytes(const QTemporaryDir &dir, const QString &fileName, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString shownName(const Harness &h)
+{
+    return control<QLabel>(h.result(), QStringLiteral("lblName"))->text();
+}
+
+const ReadingRequest kAnn = request("Ann", 15, 3, 1970, Sex::Female, 2);
+const ReadingRequest kBo = request("Bo", 1, 6, 1985, Sex::Male, 5);
+const QString kTooShort = QStringLiteral("Please Check The File.\nThe file is empty.");
+
+}  // namespace
+
+class FileArrivalTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void startWithGoodFile_showsItsReadingInsteadOfTheInputWindow()
+    {
+        QTemporaryDir dir;
+        const QString path = writeReading(dir, QStringLiteral("ann.eih"), kAnn);
+        Harness h;
+        h.program->start(path);
+        h.settle();
+        QVERIFY(h.services.messages.isEmpty());
+        QVERIFY(h.program->inputWindow() == nullptr);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(h.program->reading().request, kAnn);
+        QCOMPARE(shownName(h), QStringLiteral("Ms. Ann"));
+        // As after Open: the exit window is loaded but out of sight.
+        QVERIFY(h.program->exitWindow() != nullptr && !h.program->exitWindow()->isVisible());
+        QCOMPARE(h.program->recentFiles(), QStringList{path});
+    }
+
+    void startWithBadFile_refusesAsOpenDoesThenShowsTheInputWindow_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("empty.eih") << kTooShort;
+        QTest::newRow("wrong extension")
+            << QByteArray("x") << QStringLiteral("reading.txt")
+            << QStringLiteral(
+                   "Please Check The File.\nThe file name does not end in \"eih\" (in small letters).");
+    }
+    void startWithBadFile_refusesAsOpenDoesThenShowsTheInputWindow()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, fileName);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = writeBytes(dir, fileName, contents);
+
+        // The same file through the Open dialog, for the message to match.
+        Harness byDialog;
+        byDialog.start();
+        byDialog.services.fileAnswers.enqueue(path);
+        QTest::mouseClick(control<QPushButton>(byDialog.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
+        QCOMPARE(byDialog.services.messages.size(), 1);
+
+        Harness h;
+        h.program->start(path);
+        h.settle();
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.text, byDialog.services.messages.constFirst().request.text);
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QVERIFY(h.program->resultWindow() == nullptr);
+        QVERIFY(h.input().isVisible());
+        QVERIFY(h.program->recentFiles().isEmpty());
+    }
+
+    void missingFileAtStart_isRefused()
+    {
+        QTemporaryDir dir;
+        Harness h;
+        h.program->start(dir.filePath(QStringLiteral("gone.eih")));
+        QCOMPARE(h.services.messages.size(), 1);
+        QVERIFY(h.services.messages.constFirst().request.text.startsWith(
+            QStringLiteral("Please Check The File.\nThe file could not be opened")));
+        QVERIFY(h.input().isVisible());
+    }
+
+    void secondStart_handsItsFileOverAndEndsQuietly()
+    {
+        Harness h;
+        h.services.anotherInstanceRunning = true;
+        QSignalSpy ended(h.program.get(), &Program::ended);
+        h.program->start(QStringLiteral("/home/ann/bo.eih"));
+        QCOMPARE(h.services.handedOver, QStringList{QStringLiteral("/home/ann/bo.eih")});
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(h.program->inputWindow() == nullptr);
+        QVERIFY(h.program->resultWindow() == nullptr);
+        QVERIFY(h.services.settings.isEmpty());
+    }
+
+    void secondStart_whoseFileIsNotTaken_saysTheProgramRuns()
+    {
+        Harness h;
+        h.services.anotherInstanceRunning = true;
+        h.services.runningInstanceTakesFiles = false;
+        QSignalSpy ended(h.program.get(), &Program::ended);
+        h.program->start(QStringLiteral("/home/ann/bo.eih"));
+        QCOMPARE(h.services.handedOver.size(), 1);
+        QCOMPARE(h.services.messages.size(), 1);
+        QCOMPARE(h.services.messages.constFirst().request.text,
+                 QStringLiteral("Application is already running"));
+        QCOMPARE(ended.size(), 1);
+    }
+
+    void secondStartWithoutFile_handsNothingOver()
+    {
+        Harness h;
+        h.services.anotherInstanceRunning = true;
+        h.start();
+        QVERIFY(h.services.handedOver.isEmpty());
+        QCOMPARE(h.services.messages.size(), 1);
+        QCOMPARE(h.services.messages.constFirst().request.text,
+                 QStringLiteral("Application is already running"));
+    }
+
+    // Whatever window is up, a handed-over file shows in the result window,
+    // as Open would show it, and only the result window is left in sight.
+    void handedOverFile_isShownFromEveryWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("input window") << QStringLiteral("input");
+        QTest::newRow("result window, replaced") << QStringLiteral("result");
+        QTest::newRow("exit window") << QStringLiteral("exit");
+    }
+    void handedOverFile_isShownFromEveryWindow()
+    {
+        QFETCH(QString, window);
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        Harness h;
+        h.start();
+        if (window != QStringLiteral("input")) {
+            h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, false, 2);
+            QTest::mouseClick(control<QTabBar>(h.result(), QStringLiteral("TS")), Qt::LeftButton, {},
+                              control<QTabBar>(h.result(), QStringLiteral("TS"))->tabRect(3).center());
+        }
+        if (window == QStringLiteral("exit")) {
+            QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
+            h.settle();
+            QVERIFY(h.program->exitWindow()->isVisible());
+        }
+
+        QVERIFY(h.services.deliverFile(bo));
+        h.settle();
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(h.program->reading().request, kBo);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(h.result().frontPage(), 0);
+        QCOMPARE(shownName(h), QStringLiteral("Mr. Bo"));
+        QVERIFY(h.program->inputWindow() == nullptr);
+        QVERIFY(!h.program->exitWindow()->isVisible());
+        QCOMPARE(h.program->recentFiles().constFirst(), bo);
+
+        // Leaving the reading goes on as usual: to the exit window.
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        h.settle();
+        QVERIFY(h.program->exitWindow()->isVisible());
+        QVERIFY(h.program->resultWindow() == nullptr);
+    }
+
+    void handedOverBadFile_isRefusedAndTheReadingStays()
+    {
+        QTemporaryDir dir;
+        const QString bad = writeBytes(dir, QStringLiteral("bad.eih"), QByteArray());
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, false, 2);
+        const Reading before = h.program->reading();
+        QVERIFY(h.services.deliverFile(bad));
+        h.settle();
+        QCOMPARE(h.services.messages.size(), 1);
+        QCOMPARE(h.services.messages.constFirst().request.text, kTooShort);
+        QCOMPARE(h.program->reading(), before);
+        QVERIFY(h.result().isVisible());
+    }
+
+    void handedOverFile_bringsAMinimisedWindowBack()
+    {
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, false, 2);
+        h.result().showMinimized();
+        h.settle();
+        QVERIFY(h.result().isMinimized());
+        QVERIFY(h.services.deliverFile(bo));
+        h.settle();
+        QVERIFY(!h.result().isMinimized());
+        QCOMPARE(shownName(h), QStringLiteral("Mr. Bo"));
+    }
+
+    void fileHandedOverDuringADialog_waitsUntilItIsClosed()
+    {
+        // The about box is modal over the result window; a reading changed
+        // under a dialog would not be the one the dialog acts on.
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, false, 2);
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
+        h.settle();
+        QVERIFY(h.program->aboutBox() != nullptr);
+        QVERIFY(QApplication::activeModalWidget() != nullptr);
+
+        QVERIFY(h.services.deliverFile(bo));
+        h.settle();
+        QCOMPARE(shownName(h), QStringLiteral("Ms. Ann"));
+
+        h.program->aboutBox()->close();
+        QTRY_COMPARE(shownName(h), QStringLiteral("Mr. Bo"));
+        QCOMPARE(h.program->reading().request, kBo);
+    }
+
+    void fileHandedOverDuringStartUp_opensOnceStarted()
+    {
+        // The update reminder's question runs the event loop, in which a
+        // file can arrive before the first window is up.
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        Harness h;
+        // Installed a year ago: the reminder asks at start.
+        h.services.settings.insert(QStringLiteral("Settings/") + scrambled(QStringLiteral("Duration")),
+                                   scrambled(h.services.today_.addYears(-1).toString(Qt::ISODate)));
+        h.services.settings.insert(QStringLiteral("Settings/") + scrambled(QStringLiteral("Install")),
+                                   scrambled(QStringLiteral("7")));
+        bool delivered = false;
+        h.services.beforeMessage = [&] { delivered = h.services.deliverFile(bo); };
+        h.start();
+        h.services.beforeMessage = nullptr;
+        QVERIFY(delivered);
+        QCOMPARE(h.services.messages.size(), 1);  // the reminder
+        h.settle();
+        QCOMPARE(h.program->reading().request, kBo);
+        QVERIFY(h.program->inputWindow() == nullptr);
+        QVERIFY(h.result().isVisible());
+    }
+
+    void fileHandedOverAfterTheEnd_isIgnored()
+    {
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        Harness h;
+        h.start();
+        h.program->endProgram();
+        // Refused, so that the later start says the program is running
+        // rather than ending as if its file were shown.
+        QVERIFY(!h.services.deliverFile(bo));
+        h.settle();
+        QVERIFY(h.program->resultWindow() == nullptr);
+        QVERIFY(h.services.messages.isEmpty());
+        h.program.reset();
+        QVERIFY(!h.services.fileReceiver);
+    }
+};
+
+QTEST_MAIN(FileArrivalTest)
+#include "file_arrival_test.moc"

@@ -1,0 +1,102 @@
+#include "startup_options.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "program_info.h"
+
+namespace eh {
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+StartupOptions finished(int status, QString text)
+{
+    StartupOptions options;
+    options.exitStatus = status;
+    options.text = std::move(text);
+    if (!options.text.endsWith(QLatin1Char('\n')))
+        options.text += QLatin1Char('\n');
+    return options;
+}
+
+}  // namespace
+
+StartupOptions startupOptions(const QStringList &arguments, const QString &workingFolder)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(fromView(kProgramTitle)
+                                     + QStringLiteral(": the personal Kua number, trigram, element and the "
+                                                      "good and bad directions of a person and a house."));
+    // Our own options rather than addHelpOption/addVersionOption, which end
+    // the process themselves and would need a running application.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the program's name and version and ends."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A saved reading (.eih) to show at start. Should the program already be running, the "
+                       "file is shown there and this start ends."),
+        QStringLiteral("[file]"));
+
+    const QString programName
+        = arguments.isEmpty() ? QStringLiteral("eighthouse") : QFileInfo(arguments.constFirst()).fileName();
+    const auto usageHint
+        = [&] { return QStringLiteral("Try '%1 --help' for more information.").arg(programName); };
+    if (!parser.parse(arguments))
+        return finished(2, parser.errorText() + QLatin1Char('\n') + usageHint());
+    if (parser.isSet(help)) {
+        // Qt names the program after the running application, if any; the
+        // name it was started with is what the user typed.
+        QString text = parser.helpText();
+        text = QStringLiteral("Usage: %1 [options] [file]").arg(programName)
+            + text.mid(text.indexOf(QLatin1Char('\n')));
+        return finished(0, text);
+    }
+    if (parser.isSet(version))
+        return finished(0, fromView(kProgramTitle) + QLatin1Char(' ') + fromView(kProgramVersion));
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return finished(2, QStringLiteral("Only one reading file can be opened at a time.\n") + usageHint());
+    StartupOptions options;
+    if (files.isEmpty())
+        return options;
+    QString file = files.constFirst();
+    if (file.isEmpty())
+        return finished(2, QStringLiteral("The file name is empty.\n") + usageHint());
+    // File managers may hand over an address instead of a path.
+    if (const QUrl url(file); file.startsWith(QStringLiteral("file:")) && url.isLocalFile())
+        file = url.toLocalFile();
+    options.file = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(file));
+    return options;
+}
+
+QStringList commandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int printAnswer(const StartupOptions &options)
+{
+    const int status = options.exitStatus.value_or(0);
+    std::fputs(options.text.toLocal8Bit().constData(), status == 0 ? stdout : stderr);
+    std::fflush(status == 0 ? stdout : stderr);
+    return status;
+}
+
+}  // namespace eh
