@@ -172,21 +172,16 @@ std::variant<std::int16_t, FacingProblem> indexOrProblem(std::string_view text)
             return static_cast<std::int16_t>(i);
     }
 
-    std::string_view number = text;
-    const bool degreeSign = number.ends_with(kDegreeSign);
-    if (degreeSign)
-        number.remove_suffix(kDegreeSign.size());
-    const bool negative = number.starts_with('-');
-    if (negative)
-        number.remove_prefix(1);
-    if (!isPlainDecimal(number))
+    const std::optional<NumberText> read = numberText(text);
+    if (!read)
         return FacingProblem::Unknown;
+    const std::string_view number = read->number;
+    const bool negative = read->negative;
 
     // Minus zero is zero; any other negative number is below every range.
     const bool zero = number.find_first_not_of("0.") == std::string_view::npos;
     const bool below = negative && !zero;
-    const bool bearing = degreeSign || number.find('.') != std::string_view::npos;
-    if (!bearing) {
+    if (!read->bearing) {
         if (!negative) {
             if (const auto index = decimalBelow(number, kCompassCount))
                 return static_cast<std::int16_t>(index->whole);
