@@ -3,18 +3,23 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "language.h"
 #include "program.h"
 #include "qt_services.h"
 #include "startup_options.h"
 
 int main(int argc, char *argv[])
 {
+    // The reader's language, for the answers to --help as for the windows.
+    eh::loadSystemLanguage();
     // --help and --version answer even without a display to show windows on.
     if (const eh::StartupOptions early = eh::startupOptions(eh::commandLine(argc, argv), QDir::currentPath());
         early.exitStatus == 0)
         return eh::printAnswer(early);
 
     QApplication application(argc, argv);
+    // Again, now that tr() and Qt's own dialogs can use it.
+    eh::loadSystemLanguage();
     // The program ends only through its exit window.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/eighthouse.svg")));

@@ -3,11 +3,14 @@
 
 #include "birth_date.h"
 
+#include "translate_noop.h"
+
 namespace eh {
 
 namespace {
-constexpr std::string_view kBadDate = "Please Enter Correct Date Or Month!";
-constexpr std::string_view kBadDateSpaced = "Please Enter Correct Date Or Month !";
+constexpr std::string_view kBadDate = EH_TRANSLATE_NOOP("eh::Request", "Please Enter Correct Date Or Month!");
+constexpr std::string_view kBadDateSpaced
+    = EH_TRANSLATE_NOOP("eh::Request", "Please Enter Correct Date Or Month !");
 }  // namespace
 
 std::optional<std::string_view> checkBirthDate(int day, int month, int year)

@@ -3,6 +3,8 @@
 #include "mountains.h"
 
 #include "house.h"
+#include "translate_noop.h"
+#include "wording.h"
 
 namespace eh {
 
@@ -57,15 +59,18 @@ std::string mountainText(int mountain)
     return std::string(m.name) + " (" + std::string(m.character) + ")";
 }
 
-std::string edgeWarningText(const FacingMountain &facing)
+std::string edgeWarningText(const FacingMountain &facing, const Wording &wording)
 {
     if (!facing.nearEdge())
         return {};
     const House &neighbour = houseFor(*facing.neighbourCompassIndex);
-    return "The bearing " + bearingText(facing.bearingTenths)
-        + "\u00B0 lies within 3\u00B0 of the edge of its compass range: the house could face the "
-          "neighbouring range "
-        + std::string(neighbour.compassRange) + " (" + std::string(directionName(neighbour.facing)) + ").";
+    return wording.format(
+        "eh::Schools",
+        EH_TRANSLATE_NOOP("eh::Schools",
+                          "The bearing %1\u00B0 lies within 3\u00B0 of the edge of its compass range: "
+                          "the house could face the neighbouring range %2 (%3)."),
+        {bearingText(facing.bearingTenths), std::string(neighbour.compassRange),
+         wording.direction(neighbour.facing)});
 }
 
 }  // namespace eh

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "wording.h"
+
 namespace eh {
 
 // A bearing in tenths of a degree, 0 to 3599: the mountains and the ranges
@@ -98,6 +100,6 @@ std::string bearingText(int bearingTenths);
 // "Wu (午)".
 std::string mountainText(int mountain);
 // The warning for a bearing near an edge, or "" when it is not.
-std::string edgeWarningText(const FacingMountain &facing);
+std::string edgeWarningText(const FacingMountain &facing, const Wording &wording = kEnglish);
 
 }  // namespace eh

@@ -14,7 +14,8 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
     if (fields.name.empty())
         return failure(std::string(kEnterYourName), InputField::Name);
     if (!isValidUtf8(fields.name))
-        return failure("The name is not valid UTF-8 text", InputField::Name);
+        return failure(EH_TRANSLATE_NOOP("eh::Request", "The name is not valid UTF-8 text"),
+                       InputField::Name);
 
     if (!fields.born)
         return Error{fields.born.error().message, InputField::BirthDate};
@@ -32,12 +33,15 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
     if (!fields.compassIndex)
         return Error{fields.compassIndex.error().message, InputField::Facing};
     if (*fields.compassIndex < 0 || *fields.compassIndex >= kCompassCount)
-        return failure("The compass index must be 0 to 7", InputField::Facing);
+        return failure(EH_TRANSLATE_NOOP("eh::Request", "The compass index must be 0 to 7"),
+                       InputField::Facing);
 
     if (fields.bearingTenths) {
         const int tenths = *fields.bearingTenths;
         if (tenths < 0 || tenths >= kTenthsInCircle)
-            return failure("The bearing must be at least 0 and below 360 degrees", InputField::Facing);
+            return failure(
+                EH_TRANSLATE_NOOP("eh::Request", "The bearing must be at least 0 and below 360 degrees"),
+                InputField::Facing);
         if (compassIndexForBearing(tenths) != *fields.compassIndex)
             return failure("The bearing " + bearingText(tenths) + "\u00B0 lies outside the compass range "
                                + std::string(houseFor(*fields.compassIndex).compassRange),

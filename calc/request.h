@@ -5,11 +5,13 @@
 
 #include "reading.h"
 #include "result.h"
+#include "translate_noop.h"
 
 namespace eh {
 
-inline constexpr std::string_view kEnterYourName = "Please Enter Your Name";
-inline constexpr std::string_view kSpecifyYourSex = "Please Specify Your Sex";
+inline constexpr std::string_view kEnterYourName = EH_TRANSLATE_NOOP("eh::Request", "Please Enter Your Name");
+inline constexpr std::string_view kSpecifyYourSex
+    = EH_TRANSLATE_NOOP("eh::Request", "Please Specify Your Sex");
 
 // The inputs of a reading request as a source gives them: the input window
 // from its controls, the command line and batch rows from text. A field

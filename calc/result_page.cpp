@@ -51,54 +51,62 @@ ResultPage::ResultPage()
         lblDirectionFacingSitting[i].caption = directionName(kMarkerDirections[i], DirectionForm::Hyphenated);
 }
 
-ResultPage renderResultPage(const Reading &reading)
+ResultPage renderResultPage(const Reading &reading, const Wording &wording)
 {
     ResultPage page;
     const ReadingRequest &request = reading.request;
     const Profile &profile = reading.profile;
     const HouseReading &house = reading.house;
 
-    page.lblName.caption = (request.sex == Sex::Male ? "Mr. " : "Ms. ") + request.name;
+    page.lblName.caption = wording.salutation(request.sex, request.name);
 
     // Personal trigram.
     page.lblFengShuiKuaNo.caption = std::to_string(profile.kua);
-    page.lblFengShuiGroup.caption = groupName(profile.group);
-    page.lblFengShuiElement.caption = elementName(profile.element);
-    page.lblFengShuiTrigram.caption = trigramName(profile.trigram);
-    page.lblFengShuiColour.caption = colourName(profile.colour);
-    page.lblElementDesc.caption = profile.elementText;
+    page.lblFengShuiGroup.caption = wording.group(profile.group);
+    page.lblFengShuiElement.caption = wording.element(profile.element);
+    page.lblFengShuiTrigram.caption = wording.trigram(profile.trigram);
+    page.lblFengShuiColour.caption = wording.colour(profile.colour);
+    page.lblElementDesc.caption = wording.elementText(profile.element);
     page.imgElement = pictureFile(profile.element);
     page.imgColour = pictureFile(profile.colour);
     page.imgTrigram = pictureFile(profile.trigram);
     page.imgTrigram2 = pictureFile(profile.trigram);
 
+    // The grids' direction captions, in grid order; the house grid's centre
+    // is its trigram.
+    for (std::size_t i = 0; i < kDirections.size(); ++i) {
+        page.lblDirection[i].caption = wording.direction(kDirections[i], DirectionForm::Short);
+        page.lblDirectionHouse[i].caption = page.lblDirection[i].caption;
+    }
+
     // Personal directions.
     for (std::size_t i = 0; i < kAspectCount; ++i)
-        page.lblDirection[9 + i].caption = directionName(profile.directions[i]);
+        page.lblDirection[9 + i].caption = wording.direction(profile.directions[i]);
     colourGrid(std::span<LabelState, 9>(page.lblDirection.data(), 9), profile.goodCells);
 
     // Compatibility.
-    page.lblResultHouse[0].caption = trigramName(house.trigram);
+    page.lblResultHouse[0].caption = wording.trigram(house.trigram);
     page.lblResultHouse[1].caption = house.compassRange;
-    page.lblResultHouse[2].caption = directionName(house.facing, DirectionForm::Hyphenated);
-    page.lblResultHouse[3].caption = directionName(house.sitting, DirectionForm::Hyphenated);
-    page.lblResultHouse[4].caption = std::string(ratingCaption(house.rating));
-    page.lblResultHouse[13].caption = trigramName(profile.trigram);
+    page.lblResultHouse[2].caption = wording.direction(house.facing, DirectionForm::Hyphenated);
+    page.lblResultHouse[3].caption = wording.direction(house.sitting, DirectionForm::Hyphenated);
+    page.lblResultHouse[4].caption = wording.ratingCaption(house.rating);
+    page.lblResultHouse[13].caption = wording.trigram(profile.trigram);
     page.imgTrigramHouse = pictureFile(house.trigram);
 
     // Direction map.
     for (std::size_t i = 0; i < kAspectCount; ++i)
-        page.lblResultHouse[5 + i].caption = directionName(house.directions[i]);
-    page.lblDirectionHouse[8].caption = trigramName(house.trigram);
+        page.lblResultHouse[5 + i].caption = wording.direction(house.directions[i]);
+    page.lblDirectionHouse[8].caption = wording.trigram(house.trigram);
     colourGrid(page.lblDirectionHouse, house.goodCells);
     for (std::size_t i = 0; i < kMarkerDirections.size(); ++i) {
         LabelState &marker = page.lblDirectionFacingSitting[i];
         const Direction direction = kMarkerDirections[i];
         marker.visible = direction == house.facing || direction == house.sitting;
+        marker.caption = wording.direction(direction, DirectionForm::Hyphenated);
         if (direction == house.facing)
-            marker.caption = "Facing Direction";
+            marker.caption = wording.text(ResultPage::kContext, ResultPage::kFacingMarker);
         else if (direction == house.sitting)
-            marker.caption = "Sitting Direction";
+            marker.caption = wording.text(ResultPage::kContext, ResultPage::kSittingMarker);
     }
     page.selectedTab = 0;
     return page;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "reading.h"
+#include "translate_noop.h"
+#include "wording.h"
 
 namespace eh {
 
@@ -41,8 +43,16 @@ struct LabelState {
 struct ResultPage {
     static constexpr int kTabCount = 4;
     // The captions of the four tabs, in order.
+    // The captions of the four tabs, in order, in English; Wording::text
+    // with kContext gives them in the reader's language.
+    static constexpr const char *kContext = "eh::ResultPage";
     static constexpr std::array<const char *, kTabCount> kTabTitles{
-        "Personal Trigram", "Personal Directions", "Eight House Compatibility", "Eight House Direction Map"};
+        EH_TRANSLATE_NOOP("eh::ResultPage", "Personal Trigram"),
+        EH_TRANSLATE_NOOP("eh::ResultPage", "Personal Directions"),
+        EH_TRANSLATE_NOOP("eh::ResultPage", "Eight House Compatibility"),
+        EH_TRANSLATE_NOOP("eh::ResultPage", "Eight House Direction Map")};
+    static constexpr const char *kFacingMarker = EH_TRANSLATE_NOOP("eh::ResultPage", "Facing Direction");
+    static constexpr const char *kSittingMarker = EH_TRANSLATE_NOOP("eh::ResultPage", "Sitting Direction");
 
     ResultPage();
 
@@ -75,8 +85,8 @@ struct ResultPage {
     friend bool operator==(const ResultPage &, const ResultPage &) = default;
 };
 
-// The page for a reading, first tab in front.
-ResultPage renderResultPage(const Reading &reading);
+// The page for a reading in the given wording, first tab in front.
+ResultPage renderResultPage(const Reading &reading, const Wording &wording = kEnglish);
 
 // The colour of an auspicious aspect in the direction grids.
 Rgb aspectColour(Aspect aspect);

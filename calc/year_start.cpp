@@ -5,6 +5,7 @@
 
 #include "birth_date.h"
 #include "kua.h"
+#include "translate_noop.h"
 
 #include <libnova/earth.h>
 #include <libnova/julian_day.h>
@@ -306,33 +307,39 @@ int countedYear(const BirthDate &born, YearStart rule)
     return dayNumber(born) < startDay(born.year, rule) ? born.year - 1 : born.year;
 }
 
-std::string countedYearText(const ReadingRequest &request)
+std::string countedYearText(const ReadingRequest &request, const Wording &wording)
 {
+    constexpr const char *kContext = "eh::Schools";
     const YearStart rule = request.rules.yearStart;
+    const std::string counted = std::to_string(request.countedYear);
+    const std::string born = std::to_string(request.born.year);
+    if (rule == YearStart::March)
+        return wording.format(
+            kContext, EH_TRANSLATE_NOOP("eh::Schools", "Counted year %1: the year %2 starts on 1 March"),
+            {counted, born});
     const BirthDate start = yearStartDate(request.born.year, rule);
-    std::string when;
-    switch (rule) {
-    case YearStart::March:
-        when = "on 1 March";
-        break;
-    case YearStart::Lichun:
-        when = "at Lichun, ";
-        break;
-    case YearStart::LunarNewYear:
-        when = "at the lunar new year, ";
-        break;
-    }
-    if (rule != YearStart::March)
-        when += std::to_string(start.day) + " " + std::string(monthName(start.month)) + " "
-            + std::to_string(start.year);
-    return "Counted year " + std::to_string(request.countedYear) + ": the year "
-        + std::to_string(request.born.year) + " starts " + when;
+    // Day, month's name, year and month's number: a language writes the date its own way.
+    const std::string date = wording.format(kContext, EH_TRANSLATE_NOOP("eh::Schools", "%1 %2 %3"),
+                                            {std::to_string(start.day), wording.month(start.month),
+                                             std::to_string(start.year), std::to_string(start.month)});
+    if (rule == YearStart::Lichun)
+        return wording.format(
+            kContext, EH_TRANSLATE_NOOP("eh::Schools", "Counted year %1: the year %2 starts at Lichun, %3"),
+            {counted, born, date});
+    return wording.format(
+        kContext,
+        EH_TRANSLATE_NOOP("eh::Schools", "Counted year %1: the year %2 starts at the lunar new year, %3"),
+        {counted, born, date});
 }
 
-std::string kua5RuleText(Kua5Rule rule)
+std::string kua5RuleText(Kua5Rule rule, const Wording &wording)
 {
-    return rule == Kua5Rule::BySex ? "Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)"
-                                   : "Kua 5: both sexes take the Kun row (Kua 2's)";
+    return rule == Kua5Rule::BySex
+        ? wording.text("eh::Schools",
+                       EH_TRANSLATE_NOOP("eh::Schools",
+                                         "Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)"))
+        : wording.text("eh::Schools",
+                       EH_TRANSLATE_NOOP("eh::Schools", "Kua 5: both sexes take the Kun row (Kua 2's)"));
 }
 
 }  // namespace eh

@@ -4,6 +4,7 @@
 
 #include "reading.h"
 #include "school_rules.h"
+#include "wording.h"
 
 namespace eh {
 
@@ -22,9 +23,9 @@ int countedYear(const BirthDate &born, YearStart rule);
 // "Counted year 2023: the year 2024 starts at Lichun, 4 February 2024": the
 // counted year and the start of the birth's calendar year under the
 // request's rule.
-std::string countedYearText(const ReadingRequest &request);
+std::string countedYearText(const ReadingRequest &request, const Wording &wording = kEnglish);
 // One sentence on the Kua 5 rule.
-std::string kua5RuleText(Kua5Rule rule);
+std::string kua5RuleText(Kua5Rule rule, const Wording &wording = kEnglish);
 
 namespace astronomy {
 

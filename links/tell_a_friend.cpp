@@ -21,24 +21,24 @@ bool properAddress(const QString &address)
 QString addressProblem(const ReferralForm &form)
 {
     if (form.referrerEmail == form.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return QCoreApplication::translate("eh::TellAFriend", "Please Enter Distinct Email Addresses");
     if (!properAddress(form.referrerEmail) || !properAddress(form.friendEmail))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return QCoreApplication::translate("eh::TellAFriend", "Please Enter Proper Email Address");
     return {};
 }
 
 QString missingField(const ReferralForm &form)
 {
     if (missing(form.referrerName, placeholder::name()))
-        return QStringLiteral("Please Enter Your Name");
+        return QCoreApplication::translate("eh::TellAFriend", "Please Enter Your Name");
     if (missing(form.referrerEmail, placeholder::email()))
-        return QStringLiteral("Please Enter Your Email");
+        return QCoreApplication::translate("eh::TellAFriend", "Please Enter Your Email");
     if (missing(form.referralMessage, placeholder::message()))
-        return QStringLiteral("Please Enter Your Message");
+        return QCoreApplication::translate("eh::TellAFriend", "Please Enter Your Message");
     if (missing(form.friendName, placeholder::friendName()))
-        return QStringLiteral("Please Enter Your Friend's Name");
+        return QCoreApplication::translate("eh::TellAFriend", "Please Enter Your Friend's Name");
     if (missing(form.friendEmail, placeholder::friendEmail()))
-        return QStringLiteral("Please Enter Your Friend's Email");
+        return QCoreApplication::translate("eh::TellAFriend", "Please Enter Your Friend's Email");
     return {};
 }
 

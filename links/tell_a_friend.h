@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -33,23 +34,23 @@ struct ReferralOutcome {
 namespace placeholder {
 inline QString name()
 {
-    return QStringLiteral("Your Name");
+    return QCoreApplication::translate("eh::TellAFriend", "Your Name");
 }
 inline QString email()
 {
-    return QStringLiteral("Your Email Address");
+    return QCoreApplication::translate("eh::TellAFriend", "Your Email Address");
 }
 inline QString message()
 {
-    return QStringLiteral("Your Message");
+    return QCoreApplication::translate("eh::TellAFriend", "Your Message");
 }
 inline QString friendName()
 {
-    return QStringLiteral("Friend's Name");
+    return QCoreApplication::translate("eh::TellAFriend", "Friend's Name");
 }
 inline QString friendEmail()
 {
-    return QStringLiteral("Friend's Email Address");
+    return QCoreApplication::translate("eh::TellAFriend", "Friend's Email Address");
 }
 }  // namespace placeholder
 

@@ -5,6 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "result_page.h"
+#include "terminal_text.h"
+#include "translate_noop.h"
+
 namespace eh::cli {
 
 namespace {
@@ -20,10 +24,10 @@ struct Highlight {
 
 // In aspect order: the colours of the four auspicious aspects.
 constexpr std::array<Highlight, kGoodAspectCount> kHighlights{{
-    {"light cyan", "\x1b[30;106m"},
-    {"light green", "\x1b[30;102m"},
-    {"light magenta", "\x1b[30;105m"},
-    {"yellow", "\x1b[30;103m"},
+    {EH_TRANSLATE_NOOP("eh::Grid", "light cyan"), "\x1b[30;106m"},
+    {EH_TRANSLATE_NOOP("eh::Grid", "light green"), "\x1b[30;102m"},
+    {EH_TRANSLATE_NOOP("eh::Grid", "light magenta"), "\x1b[30;105m"},
+    {EH_TRANSLATE_NOOP("eh::Grid", "yellow"), "\x1b[30;103m"},
 }};
 constexpr std::string_view kPlain = "\x1b[0m";
 
@@ -41,31 +45,36 @@ constexpr Place placeOf(Direction direction)
 }
 
 struct Cell {
-    std::string_view caption;
+    std::string caption;
+    std::string colourName;
     const Highlight *highlight = nullptr;
 };
 using Matrix = std::array<std::array<Cell, 3>, 3>;
 
-Matrix arrangeCells(const GoodCells &cells, std::string_view centre)
+Matrix arrangeCells(const GoodCells &cells, std::string_view centre, const Wording &wording)
 {
     Matrix matrix{};
     for (const Direction direction : kDirections) {
         const Place place = placeOf(direction);
         const std::optional<Aspect> aspect = cells[indexOf(direction)];
-        matrix[place.row][place.column] = {directionName(direction, DirectionForm::Short),
-                                           aspect ? &kHighlights[indexOf(*aspect)] : nullptr};
+        const Highlight *highlight = aspect ? &kHighlights[indexOf(*aspect)] : nullptr;
+        matrix[place.row][place.column]
+            = {wording.direction(direction, DirectionForm::Short),
+               highlight ? wording.text("eh::Grid", highlight->name.data()) : std::string(), highlight};
     }
-    matrix[1][1] = {centre, nullptr};
+    matrix[1][1] = {std::string(centre), {}, nullptr};
     return matrix;
 }
 
-std::array<std::array<std::string_view, 3>, 3> arrangeMarkers(const HouseReading &house)
+using Markers = std::array<std::array<std::string, 3>, 3>;
+
+Markers arrangeMarkers(const HouseReading &house, const Wording &wording)
 {
-    std::array<std::array<std::string_view, 3>, 3> arranged{};
+    Markers arranged{};
     const Place facing = placeOf(house.facing);
     const Place sitting = placeOf(house.sitting);
-    arranged[facing.row][facing.column] = "Facing Direction";
-    arranged[sitting.row][sitting.column] = "Sitting Direction";
+    arranged[facing.row][facing.column] = wording.text(ResultPage::kContext, ResultPage::kFacingMarker);
+    arranged[sitting.row][sitting.column] = wording.text(ResultPage::kContext, ResultPage::kSittingMarker);
     return arranged;
 }
 
@@ -76,7 +85,8 @@ void pad(std::string &line, std::size_t count)
 
 void appendCentred(std::string &line, std::string_view text, std::size_t width)
 {
-    const std::size_t space = width > text.size() ? width - text.size() : 0;
+    const std::size_t used = displayWidth(text);
+    const std::size_t space = width > used ? width - used : 0;
     pad(line, space / 2);
     line += text;
     pad(line, space - space / 2);
@@ -86,7 +96,8 @@ void appendCentred(std::string &line, std::string_view text, std::size_t width)
 void appendLeftMarker(std::string &line, std::string_view marker)
 {
     const std::size_t room = kMarkerMargin - 1;
-    pad(line, room > marker.size() ? room - marker.size() : 0);
+    const std::size_t used = displayWidth(marker);
+    pad(line, room > used ? room - used : 0);
     line += marker;
     line += ' ';
 }
@@ -103,11 +114,11 @@ void endLine(std::string &out, std::string &line)
 }  // namespace
 
 std::string drawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
-                     const HouseReading *house)
+                     const HouseReading *house, const Wording &wording)
 {
-    const Matrix matrix = arrangeCells(cells, centre);
+    const Matrix matrix = arrangeCells(cells, centre, wording);
     const bool markers = house != nullptr;
-    const auto markerAt = house ? arrangeMarkers(*house) : std::array<std::array<std::string_view, 3>, 3>{};
+    const Markers markerAt = house ? arrangeMarkers(*house, wording) : Markers{};
 
     std::string border(indent);
     if (markers)
@@ -146,9 +157,7 @@ std::string drawGrid(const GoodCells &cells, std::string_view centre, bool colou
                 line += '|';
                 if (colour && highlight)
                     line += highlight->terminal;
-                appendCentred(line,
-                              part == 0 ? cell.caption : (highlight ? highlight->name : std::string_view()),
-                              kCellWidth);
+                appendCentred(line, part == 0 ? cell.caption : cell.colourName, kCellWidth);
                 if (colour && highlight)
                     line += kPlain;
             }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "reading.h"
+#include "wording.h"
 
 namespace eh::cli {
 
@@ -13,7 +14,8 @@ namespace eh::cli {
 // cells also get their colour as the terminal's background. With `house`, its
 // facing and sitting markers are drawn on their sides of the grid. Every line
 // starts with `indent`.
+// The names come in `wording`.
 std::string drawGrid(const GoodCells &cells, std::string_view centre, bool colour, std::string_view indent,
-                     const HouseReading *house = nullptr);
+                     const HouseReading *house = nullptr, const Wording &wording = kEnglish);
 
 }  // namespace eh::cli

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "language.h"
 #include "terminal_text.h"
 
 namespace eh::cli {
@@ -35,7 +36,10 @@ int writeOut(std::string_view text)
 int usageError(std::string_view message)
 {
     complain(message);
-    const std::string hint = "Try '" + std::string(kProgramName) + " --help' for more information.\n";
+    std::string hint = translatedText("eh::cli", "Try '%1 --help' for more information.");
+    if (const std::size_t at = hint.find("%1"); at != std::string::npos)
+        hint.replace(at, 2, kProgramName);
+    hint += '\n';
     std::fwrite(hint.data(), 1, hint.size(), stderr);
     return kUsageError;
 }

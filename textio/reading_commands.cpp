@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "json_reading.h"
+#include "language.h"
 #include "messages.h"
 #include "pdf_output.h"
 #include "reading_file.h"
@@ -96,7 +97,7 @@ std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
     const RequestText text{*line.name, *line.sex, *line.born, *line.facing, rules};
     Result<ReadingRequest> built = buildRequest(text);
     if (!built) {
-        complain(built.error().message);
+        complain(translatedText("eh::Request", built.error().message.c_str()));
         return kBadInput;
     }
     request = std::move(*built);
@@ -108,14 +109,15 @@ int show(const ReadingRequest &request, const Presentation &presentation)
     const Reading reading = computeReading(request);
     if (presentation.pdf) {
         if (const Status written = writePdf(reading, *presentation.pdf); !written) {
-            complain("The reading was not written as a PDF.\n" + written.error().message);
+            complain(translatedText("eh::cli", "The reading was not written as a PDF.") + "\n"
+                     + written.error().message);
             return kBadInput;
         }
         return kSuccess;
     }
     if (presentation.json)
         return writeOut(readingJson(reading, presentation.rulesGiven).dump() + "\n");
-    return writeOut(reportText(reading, presentation.colour));
+    return writeOut(reportText(reading, presentation.colour, readerWording()));
 }
 
 }  // namespace
@@ -168,7 +170,7 @@ int runSaveCommand(const CommandLine &line)
     if (!line.output->ends_with("eih"))
         complain("warning: the desktop program opens only files whose names end in \"eih\"");
     if (const Status saved = saveReading(*line.output, request); !saved) {
-        complain("The reading was not saved.\n" + saved.error().message);
+        complain(translatedText("eh::cli", "The reading was not saved.") + "\n" + saved.error().message);
         return kBadInput;
     }
     return kSuccess;

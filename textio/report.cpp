@@ -5,6 +5,7 @@
 #include "grid.h"
 #include "result_page.h"
 #include "terminal_text.h"
+#include "translate_noop.h"
 #include "year_start.h"
 
 namespace eh::cli {
@@ -18,16 +19,27 @@ constexpr std::size_t kAspectColumn = 53;
 
 void appendHeading(std::string &out, std::string_view title)
 {
-    out.append("\n").append(title).append("\n").append(title.size(), '=').append("\n");
+    out.append("\n").append(title).append("\n").append(displayWidth(title), '=').append("\n");
 }
 
 void appendField(std::string &out, std::string_view label, std::string_view value,
                  std::size_t column = kValueColumn)
 {
-    const std::size_t start = out.size();
     out.append(kIndent).append(label);
-    const std::size_t used = out.size() - start;
+    const std::size_t used = kIndent.size() + displayWidth(label);
     out.append(used < column ? column - used : 1, ' ').append(value).append("\n");
+}
+
+// The first word of text (no leading space): up to the next space, or a
+// single wide character, as Chinese lines break between any two characters.
+std::string_view firstWord(std::string_view text)
+{
+    if (startsWithWideCharacter(text))
+        return text.substr(0, characterLength(text));
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != ' ' && !startsWithWideCharacter(text.substr(end)))
+        end += characterLength(text.substr(end));
+    return text.substr(0, end);
 }
 
 // Word-wraps one paragraph to the report's width.
@@ -38,23 +50,27 @@ void appendWrapped(std::string &out, std::string_view paragraph)
         const std::size_t space = paragraph.find_first_not_of(' ');
         if (space == std::string_view::npos)
             break;
+        // Words set apart by spaces keep one between them; wide characters
+        // follow each other without.
+        const bool spaced = space > 0;
         paragraph.remove_prefix(space);
-        const std::size_t end = std::min(paragraph.find(' '), paragraph.size());
-        const std::string_view word = paragraph.substr(0, end);
-        paragraph.remove_prefix(end);
-        if (lineLength > 0 && lineLength + 1 + word.size() > kWidth) {
+        const std::string_view word = firstWord(paragraph);
+        paragraph.remove_prefix(word.size());
+        const std::size_t width = displayWidth(word);
+        const std::size_t gap = spaced ? 1 : 0;
+        if (lineLength > 0 && lineLength + gap + width > kWidth) {
             out += '\n';
             lineLength = 0;
         }
         if (lineLength == 0) {
             out += kIndent;
             lineLength = kIndent.size();
-        } else {
+        } else if (spaced) {
             out += ' ';
             ++lineLength;
         }
         out += word;
-        lineLength += word.size();
+        lineLength += width;
     }
     out += '\n';
 }
@@ -75,65 +91,86 @@ void appendParagraphs(std::string &out, std::string_view text)
     }
 }
 
-void appendAspects(std::string &out, const DirectionSet &directions)
+void appendAspects(std::string &out, const DirectionSet &directions, const Wording &wording)
 {
     for (const Aspect aspect : kAspects)
-        appendField(out, aspectCaption(aspect), directionName(directions[indexOf(aspect)]), kAspectColumn);
+        appendField(out, wording.aspectCaption(aspect), wording.direction(directions[indexOf(aspect)]),
+                    kAspectColumn);
+}
+
+// A field label of the report, in the reader's language.
+std::string label(const Wording &wording, const char *english)
+{
+    return wording.text("eh::Report", english);
 }
 
 }  // namespace
 
-std::string reportText(const Reading &reading, bool colour)
+std::string reportText(const Reading &reading, bool colour, const Wording &wording)
 {
     const ReadingRequest &request = reading.request;
     const Profile &profile = reading.profile;
     const HouseReading &house = reading.house;
 
     std::string out;
-    out.append(request.sex == Sex::Male ? "Mr. " : "Ms. ").append(escapeControls(request.name)).append("\n");
+    out.append(wording.salutation(request.sex, escapeControls(request.name))).append("\n");
 
-    appendHeading(out, ResultPage::kTabTitles[0]);
-    appendField(out, "Kua number:", std::to_string(profile.kua));
-    appendField(out, "Trigram:", trigramName(profile.trigram));
-    appendField(out, "Colour:", colourName(profile.colour));
-    appendField(out, "Element:", elementName(profile.element));
-    appendField(out, "Group:", groupName(profile.group));
+    const auto tab = [&](int index) {
+        return wording.text(ResultPage::kContext, ResultPage::kTabTitles[static_cast<std::size_t>(index)]);
+    };
+    appendHeading(out, tab(0));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Kua number:")),
+                std::to_string(profile.kua));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Trigram:")),
+                wording.trigram(profile.trigram));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Colour:")),
+                wording.colour(profile.colour));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Element:")),
+                wording.element(profile.element));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Group:")), wording.group(profile.group));
     // The schools' rules are named only when one other than the default
     // gave the reading.
     if (request.rules.yearStart != YearStart::March || request.rules.kua5 != Kua5Rule::Kun)
         out += '\n';
     if (request.rules.yearStart != YearStart::March)
-        appendWrapped(out, countedYearText(request));
+        appendWrapped(out, countedYearText(request, wording));
     if (request.rules.kua5 != Kua5Rule::Kun)
-        appendWrapped(out, kua5RuleText(request.rules.kua5));
+        appendWrapped(out, kua5RuleText(request.rules.kua5, wording));
     out += '\n';
-    appendParagraphs(out, profile.elementText);
+    appendParagraphs(out, wording.elementText(profile.element));
 
-    appendHeading(out, ResultPage::kTabTitles[1]);
-    appendAspects(out, profile.directions);
+    appendHeading(out, tab(1));
+    appendAspects(out, profile.directions, wording);
     out += '\n';
-    out += drawGrid(profile.goodCells, "", colour, kIndent);
+    out += drawGrid(profile.goodCells, "", colour, kIndent, nullptr, wording);
 
-    appendHeading(out, ResultPage::kTabTitles[2]);
-    appendField(out, "House trigram:", trigramName(house.trigram));
-    appendField(out, "Compass reading:", house.compassRange);
+    appendHeading(out, tab(2));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "House trigram:")),
+                wording.trigram(house.trigram));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Compass reading:")), house.compassRange);
     if (reading.mountain) {
-        appendField(out, "Bearing:", bearingText(reading.mountain->bearingTenths) + "\u00B0");
-        appendField(out, "Mountain:", mountainText(reading.mountain->mountain));
+        appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Bearing:")),
+                    bearingText(reading.mountain->bearingTenths) + "\u00B0");
+        appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Mountain:")),
+                    mountainText(reading.mountain->mountain));
     }
-    appendField(out, "Facing direction:", directionName(house.facing, DirectionForm::Hyphenated));
-    appendField(out, "Sitting direction:", directionName(house.sitting, DirectionForm::Hyphenated));
-    appendField(out, "Compatibility:", ratingCaption(house.rating));
-    appendField(out, "Your trigram:", trigramName(profile.trigram));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Facing direction:")),
+                wording.direction(house.facing, DirectionForm::Hyphenated));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Sitting direction:")),
+                wording.direction(house.sitting, DirectionForm::Hyphenated));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Compatibility:")),
+                wording.ratingCaption(house.rating));
+    appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Your trigram:")),
+                wording.trigram(profile.trigram));
     if (reading.mountain && reading.mountain->nearEdge()) {
         out += '\n';
-        appendWrapped(out, edgeWarningText(*reading.mountain));
+        appendWrapped(out, edgeWarningText(*reading.mountain, wording));
     }
 
-    appendHeading(out, ResultPage::kTabTitles[3]);
-    appendAspects(out, house.directions);
+    appendHeading(out, tab(3));
+    appendAspects(out, house.directions, wording);
     out += '\n';
-    out += drawGrid(house.goodCells, trigramName(house.trigram), colour, "", &house);
+    out += drawGrid(house.goodCells, wording.trigram(house.trigram), colour, "", &house, wording);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "terminal_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace eh::cli {
@@ -76,6 +78,63 @@ std::string escapeControls(std::string_view text, LineFeeds lineFeeds)
         text.remove_prefix(length);
     }
     return out;
+}
+
+}  // namespace eh::cli
+
+namespace eh::cli {
+
+namespace {
+
+char32_t decodeFirst(std::string_view text, std::size_t length)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (length <= 1)
+        return lead;
+    constexpr std::array<unsigned char, 5> kLeadMask{0, 0, 0x1F, 0x0F, 0x07};
+    char32_t c = lead & kLeadMask[length];
+    for (std::size_t i = 1; i < length; ++i)
+        c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return c;
+}
+
+// The wide ranges of Unicode's East Asian Width that CJK text uses.
+constexpr bool isWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
+        || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
+        || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+        || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+}  // namespace
+
+std::size_t characterLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    return std::min(length, text.size());
+}
+
+bool startsWithWideCharacter(std::string_view text)
+{
+    return isWide(decodeFirst(text, characterLength(text)));
+}
+
+std::size_t displayWidth(std::string_view text)
+{
+    std::size_t width = 0;
+    while (!text.empty()) {
+        width += startsWithWideCharacter(text) ? 2 : 1;
+        text.remove_prefix(characterLength(text));
+    }
+    return width;
 }
 
 }  // namespace eh::cli

@@ -16,3 +16,18 @@ enum class LineFeeds { Escape, Keep };
 std::string escapeControls(std::string_view text, LineFeeds lineFeeds = LineFeeds::Escape);
 
 }  // namespace eh::cli
+
+namespace eh::cli {
+
+// How many terminal columns valid UTF-8 text takes: two for each East Asian
+// wide or full-width character, one for every other character.
+std::size_t displayWidth(std::string_view text);
+
+// Whether the character starting `text` (valid UTF-8, not empty) is wide; a
+// line may break before and after it without a space.
+bool startsWithWideCharacter(std::string_view text);
+
+// The byte length of the UTF-8 character starting `text` (not empty).
+std::size_t characterLength(std::string_view text);
+
+}  // namespace eh::cli

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -60,6 +61,11 @@ std::string NameOf(const std::string &entry)
 std::vector<std::string> ChildEnvironment(Environment changes)
 {
     changes.insert(changes.begin(), "NO_COLOR");
+    // English whatever the machine's language, unless the test asks for one.
+    const bool languageGiven = std::ranges::any_of(
+        changes, [](const std::string &change) { return NameOf(change) == "LANGUAGE"; });
+    if (!languageGiven)
+        changes.insert(changes.begin(), "LANGUAGE=en");
     std::vector<std::string> result;
     for (char **entry = environ; *entry; ++entry) {
         const std::string text(*entry);

@@ -23,7 +23,8 @@ struct RunOptions {
 
 // Runs the built eighthouse-cli with `arguments`, feeding it `input` on
 // standard input. Its standard output is a pipe, not a terminal. NO_COLOR is
-// removed from its environment unless the options set it.
+// removed from its environment unless the options set it; LANGUAGE is "en"
+// unless they set it.
 CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input = {},
               const RunOptions &options = {});
 

@@ -17,25 +17,33 @@ mkdir -p "$out"
 
 # readings.tsv: one reading per line, name, sex, born and facing separated
 # by tabs. batch reads the same readings as CSV, every field quoted.
-row=0
-while IFS=$'\t' read -r name sex born facing; do
-  row=$((row + 1))
-  args=(--name "$name" --sex "$sex" --born "$born" --facing "$facing")
-  { echo "== $row"; "$cli" reading "${args[@]}" --color=never; } >>"$out/report.txt"
-  { echo "== $row"; "$cli" reading "${args[@]}" --color=always; } >>"$out/report-colour.txt"
-  "$cli" reading "${args[@]}" --json >>"$out/reading.jsonl"
-  "$cli" save "${args[@]}" --lossy -o "$work/$row.eih"
-  { echo "== $row"; od -An -tx1 -v "$work/$row.eih"; } >>"$out/eih.txt"
-  { echo "== $row"; "$cli" open "$work/$row.eih" --color=never; } >>"$out/open.txt"
-  "$cli" open "$work/$row.eih" --json >>"$out/open.jsonl"
-done <"$here/readings.tsv"
+# Every output for one language into folder $2. The text reports follow the
+# language; the JSON and the saved files must not.
+record() {
+  local language=$1 out=$2 row=0
+  mkdir -p "$out"
+  export LANGUAGE=$language
+  while IFS=$'\t' read -r name sex born facing; do
+    row=$((row + 1))
+    args=(--name "$name" --sex "$sex" --born "$born" --facing "$facing")
+    { echo "== $row"; "$cli" reading "${args[@]}" --color=never; } >>"$out/report.txt"
+    { echo "== $row"; "$cli" reading "${args[@]}" --color=always; } >>"$out/report-colour.txt"
+    "$cli" reading "${args[@]}" --json >>"$out/reading.jsonl"
+    "$cli" save "${args[@]}" --lossy -o "$work/$language-$row.eih"
+    { echo "== $row"; od -An -tx1 -v "$work/$language-$row.eih"; } >>"$out/eih.txt"
+    { echo "== $row"; "$cli" open "$work/$language-$row.eih" --color=never; } >>"$out/open.txt"
+    "$cli" open "$work/$language-$row.eih" --json >>"$out/open.jsonl"
+  done <"$here/readings.tsv"
+  "$cli" batch "$work/readings.csv" >"$out/batch.jsonl"
+  rows=$row
+}
 
 {
   echo "name,sex,born,facing"
   awk -F'\t' -v OFS=, '{ for (i = 1; i <= NF; i++) { gsub(/"/, "\"\"", $i); $i = "\"" $i "\"" } print }' \
     "$here/readings.tsv"
 } >"$work/readings.csv"
-"$cli" batch "$work/readings.csv" >"$out/batch.jsonl"
+record en "$out"
 
 if [[ "${EH_UPDATE_GOLDEN:-0}" == 1 ]]; then
   mkdir -p "$expected"
@@ -44,4 +52,15 @@ if [[ "${EH_UPDATE_GOLDEN:-0}" == 1 ]]; then
   exit 0
 fi
 diff -ru "$expected" "$out"
-echo "all $row readings match the recorded outputs"
+# In another language the saved files' bytes and the JSON stay the same.
+for language in de; do
+  record "$language" "$work/$language"
+  for file in reading.jsonl eih.txt open.jsonl batch.jsonl; do
+    diff -u "$expected/$file" "$work/$language/$file"
+  done
+  if cmp -s "$expected/report.txt" "$work/$language/report.txt"; then
+    echo "the report under LANGUAGE=$language is the English one" >&2
+    exit 1
+  fi
+done
+echo "all $rows readings match the recorded outputs, in English and German"

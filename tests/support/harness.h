@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,14 +9,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "fake_services.h"
 #include "input_window.h"
+#include "names.h"
 #include "program.h"
 #include "result_window.h"
 #include "test_sites.h"
@@ -67,6 +72,31 @@ inline QStringList allLabelTexts(const QWidget &window)
     return texts;
 }
 
+// The width of the longest word of a label's text: a wrapping label cannot
+// break it. Chinese text breaks between any two characters.
+inline int longestWord(const QLabel &label)
+{
+    int widest = 0;
+    const QFontMetrics metrics(label.font());
+    QString word;
+    const auto endWord = [&] {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+        word.clear();
+    };
+    for (const QChar c : label.text()) {
+        const bool wide = c.script() == QChar::Script_Han || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F)
+            || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+        if (c.isSpace() || wide)
+            endWord();
+        if (!c.isSpace())
+            word += c;
+        if (wide || c == QLatin1Char('-'))
+            endWord();
+    }
+    endWord();
+    return widest;
+}
+
 // Names of the visible labels and buttons under root whose text is cut off.
 inline QStringList clippedTexts(const QWidget &root)
 {
@@ -74,16 +104,35 @@ inline QStringList clippedTexts(const QWidget &root)
     for (const QLabel *label : root.findChildren<QLabel *>()) {
         if (!label->isVisibleTo(&root) || label->text().isEmpty())
             continue;
-        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : label->sizeHint().width() <= label->width() + 1;
+        const int room
+            = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(label->indent(), 0);
+        const bool fits = label->wordWrap()
+            ? label->heightForWidth(label->width()) <= label->height() && longestWord(*label) <= room + 1
+            : label->sizeHint().width() <= label->width() + 1;
         if (!fits)
             clipped << label->objectName();
     }
     for (const QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
         QString text = button->text();
         text.remove(QLatin1Char('&'));
-        if (button->isVisibleTo(&root) && button->fontMetrics().horizontalAdvance(text) > button->width() - 4)
+        if (!button->isVisibleTo(&root))
+            continue;
+        // A radio button or check box also needs room for its indicator.
+        const QStyle *style = button->style();
+        int room = button->width() - 4;
+        if (qobject_cast<const QRadioButton *>(button))
+            room = button->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+                - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        else if (qobject_cast<const QCheckBox *>(button))
+            room = button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
+                - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+        if (button->fontMetrics().horizontalAdvance(text) > room)
             clipped << button->objectName();
+    }
+    // Tabs side by side must all fit the bar's width.
+    for (const QTabBar *tabs : root.findChildren<QTabBar *>()) {
+        if (tabs->isVisibleTo(&root) && tabs->sizeHint().width() > tabs->width())
+            clipped << tabs->objectName();
     }
     return clipped;
 }
@@ -144,7 +193,11 @@ struct Harness {
             box->setCurrentIndex(box->findText(entry));
         };
         choose("cboDate", QString::number(day));
-        choose("cboMonth", month);
+        // By the month's place: the list shows the names in the reader's language.
+        if (const std::optional<int> number = monthNamed(month.toStdString()))
+            control<QComboBox>(window, QStringLiteral("cboMonth"))->setCurrentIndex(*number - 1);
+        else
+            choose("cboMonth", month);
         choose("cboYear", QString::number(year));
         QTest::mouseClick(control<QRadioButton>(window, indexedName("optSex", male ? 0 : 1)), Qt::LeftButton);
         control<QComboBox>(window, QStringLiteral("cboCompass"))->setCurrentIndex(compassIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace eh {
@@ -8,7 +9,8 @@ namespace eh {
 // one above the other.
 inline QString coBrandOfferText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "eh::Offers",
         "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
         "your site's name &  link here. See \"Help\" for details. Click Here for more info on "
         "co-branding.");
@@ -16,7 +18,8 @@ inline QString coBrandOfferText()
 
 inline QString fullBrandOfferText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "eh::Offers",
         "Home Business Opportunity. Start your own Internet business and make money online. Get "
         "this software fully branded for your website. Click here for more details.");
 }

@@ -41,26 +41,26 @@ SchoolsDialog::SchoolsDialog(const SchoolRules &rules, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgSchools"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     auto *layout = new QVBoxLayout(this);
 
-    QGroupBox *year = group(this, QStringLiteral("fraYearStart"), QStringLiteral("When the year starts"));
-    optYearStart_[0] = choice(year, QStringLiteral("optYearStart_0"), QStringLiteral("1 March"),
-                              QStringLiteral("Births in January and February count for the year before."));
-    optYearStart_[1] = choice(year, QStringLiteral("optYearStart_1"), QStringLiteral("Lichun"),
-                              QStringLiteral("The year starts on the day of Lichun, when the sun reaches 315 "
-                                             "degrees (3, 4 or 5 February, China Standard Time)."));
-    optYearStart_[2] = choice(year, QStringLiteral("optYearStart_2"), QStringLiteral("Lunar new year"),
-                              QStringLiteral("The year starts on the first day of the Chinese lunar year, "
-                                             "between 21 January and 20 February."));
+    QGroupBox *year = group(this, QStringLiteral("fraYearStart"), tr("When the year starts"));
+    optYearStart_[0] = choice(year, QStringLiteral("optYearStart_0"), tr("1 March"),
+                              tr("Births in January and February count for the year before."));
+    optYearStart_[1] = choice(year, QStringLiteral("optYearStart_1"), tr("Lichun"),
+                              tr("The year starts on the day of Lichun, when the sun reaches 315 "
+                                 "degrees (3, 4 or 5 February, China Standard Time)."));
+    optYearStart_[2] = choice(year, QStringLiteral("optYearStart_2"), tr("Lunar new year"),
+                              tr("The year starts on the first day of the Chinese lunar year, "
+                                 "between 21 January and 20 February."));
     layout->addWidget(year);
 
-    QGroupBox *kua5 = group(this, QStringLiteral("fraKua5"), QStringLiteral("Kua number 5"));
-    optKua5_[0] = choice(kua5, QStringLiteral("optKua5_0"), QStringLiteral("Kun for everyone"),
-                         QStringLiteral("Men and women of Kua 5 take the trigram, element, group and "
-                                        "directions of Kua 2."));
-    optKua5_[1] = choice(kua5, QStringLiteral("optKua5_1"), QStringLiteral("By sex"),
-                         QStringLiteral("Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen)."));
+    QGroupBox *kua5 = group(this, QStringLiteral("fraKua5"), tr("Kua number 5"));
+    optKua5_[0] = choice(kua5, QStringLiteral("optKua5_0"), tr("Kun for everyone"),
+                         tr("Men and women of Kua 5 take the trigram, element, group and "
+                            "directions of Kua 2."));
+    optKua5_[1] = choice(kua5, QStringLiteral("optKua5_1"), tr("By sex"),
+                         tr("Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen)."));
     layout->addWidget(kua5);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -8,11 +8,15 @@
 #include <QRadioButton>
 
 #include "birth_date.h"
+#include "fit_text.h"
 #include "house.h"
+#include "language.h"
 #include "mountains.h"
 #include "names.h"
 #include "request.h"
 #include "services.h"
+#include "translate_noop.h"
+#include "twips.h"
 #include "web_links.h"
 #include "widgets.h"
 
@@ -33,6 +37,11 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
     fillLists();
+    fitEveryText(*this);
+    // A first choice grown for a longer word pushes the second to the right,
+    // keeping the layout's gap between them.
+    if (const int end = optSex_[0]->geometry().right() + 1; optSex_[1]->x() < end)
+        optSex_[1]->move(end + twips(135), optSex_[1]->y());
     centreOnScreen(this);
 
     connect(cmdProceed_, &QPushButton::clicked, this, &InputWindow::proceed);
@@ -57,7 +66,7 @@ void InputWindow::fillLists()
     for (int day = 1; day <= kDaysListed; ++day)
         cboDate_->addItem(QString::number(day));
     for (int month = 1; month <= static_cast<int>(kMonthCount); ++month)
-        cboMonth_->addItem(toQString(monthName(month)));
+        cboMonth_->addItem(QString::fromStdString(readerWording().month(month)));
     for (int year = kFirstListedYear; year <= kLastListedYear; ++year)
         cboYear_->addItem(QString::number(year));
     for (const House &house : kHouses)
@@ -94,8 +103,9 @@ Result<ReadingRequest> InputWindow::validateInput()
             std::string_view(bearing.constData(), static_cast<std::size_t>(bearing.size())));
         if (!fields.bearingTenths)
             fields.compassIndex
-                = failure("Please enter the bearing in degrees, at least 0 and below 360, with at "
-                          "most one decimal, such as 183.5",
+                = failure(EH_TRANSLATE_NOOP("eh::Request",
+                                            "Please enter the bearing in degrees, at least 0 and below 360, "
+                                            "with at most one decimal, such as 183.5"),
                           InputField::Facing);
     }
 
@@ -103,7 +113,7 @@ Result<ReadingRequest> InputWindow::validateInput()
     if (!request) {
         const Error &error = request.error();
         // A name or sex problem stops the user (critical); a date is a slip.
-        showMessage(toQString(error.message), error.field != InputField::BirthDate);
+        showMessage(translated("eh::Request", error.message.c_str()), error.field != InputField::BirthDate);
         if (error.field == InputField::Name)
             txtName_->setFocus();
         else if (error.field == InputField::Sex)
@@ -137,7 +147,7 @@ void InputWindow::showOpenedValues(const ReadingRequest &request)
         if (const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive); index >= 0)
             list->setCurrentIndex(index);
     };
-    select(cboMonth_, toQString(monthName(request.born.month)));
+    select(cboMonth_, QString::fromStdString(readerWording().month(request.born.month)));
     select(cboDate_, QString::number(request.born.day));
     select(cboYear_, QStringLiteral("%1").arg(request.countedYear, 4, 10, QLatin1Char('0')));
     if (request.compassIndex >= 0 && request.compassIndex < cboCompass_->count())

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "fit_text.h"
 #include "group_frame_style.h"
 #include "input_window.h"
+#include "language.h"
 #include "offer_texts.h"
 #include "twips.h"
 #include "widgets.h"
@@ -34,10 +36,9 @@ void InputWindow::buildLayout()
     setFixedSize(twipsSize(7050, 5310));
     setFont(verdana());
 
-    forumLink_
-        = new LinkLabel(QStringLiteral("Click here to visit our Feng Shui discussion forum and share your "
-                                       "experiences with other readers"),
-                        this);
+    forumLink_ = new LinkLabel(tr("Click here to visit our Feng Shui discussion forum and share your "
+                                  "experiences with other readers"),
+                               this);
     place(forumLink_, QStringLiteral("Label14"), 1043, 0, 4965, 435);
     forumLink_->setFont(verdana(8.25, true));
     forumLink_->setAlignment(Qt::AlignCenter);
@@ -46,34 +47,37 @@ void InputWindow::buildLayout()
     underlined.setUnderline(true);
     forumLink_->setFont(underlined);
 
-    cmdOpen_ = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), this);
+    cmdOpen_ = new QPushButton(tr("&Open Previously Saved Reading"), this);
     place(cmdOpen_, QStringLiteral("cmdOpen"), 2070, 600, 4845, 375);
     cmdOpen_->setFont(verdana(9, true));
-    cmdSettings_ = new QPushButton(QStringLiteral("&Settings\u2026"), this);
+    cmdSettings_ = new QPushButton(tr("&Settings\u2026"), this);
     place(cmdSettings_, QStringLiteral("cmdSettings"), 240, 600, 1635, 375);
     cmdSettings_->setFont(verdana(8.25, true));
 
-    boldLabel(
-        this, QStringLiteral("lblLabel_5"),
-        QStringLiteral("Eight House Feng Shui or Eight Mansions Feng Shui shows the good and bad directions "
-                       "that are specific to a house and determines your compatibility with such a place "
-                       "of living. This helps you improve your productivity and lead a better quality of "
-                       "life."),
-        twipsRect(240, 900, 1635, 3375))
+    boldLabel(this, QStringLiteral("lblLabel_5"),
+              tr("Eight House Feng Shui or Eight Mansions Feng Shui shows the good and bad directions "
+                 "that are specific to a house and determines your compatibility with such a place "
+                 "of living. This helps you improve your productivity and lead a better quality of "
+                 "life."),
+              twipsRect(240, 900, 1635, 3375))
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *fraDetails = new QGroupBox(QStringLiteral("Your Details Please"), this);
+    auto *fraDetails = new QGroupBox(tr("Your Details Please"), this);
     place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3255);
     fraDetails->setFont(verdana(8.25, true));
     useGroupFrameStyle(fraDetails);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_0"), QStringLiteral("Name"),
-              twipsRect(720, 450, 555, 195));
+    // Longer words than the English ones may take the free space left of
+    // the fields, ending where the English ones end.
+    setTextRoom(
+        *boldLabel(fraDetails, QStringLiteral("lblLabel_0"), tr("Name"), twipsRect(720, 450, 555, 195)),
+        twipsRect(60, 450, 1215, 195), Qt::AlignRight | Qt::AlignVCenter);
     txtName_ = new QLineEdit(fraDetails);
     place(txtName_, QStringLiteral("txtName"), 1560, 390, 3105, 300);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_1"), QStringLiteral("Birth Date"),
-              twipsRect(300, 855, 975, 195));
+    setTextRoom(
+        *boldLabel(fraDetails, QStringLiteral("lblLabel_1"), tr("Birth Date"), twipsRect(300, 855, 975, 195)),
+        twipsRect(60, 855, 1440, 195), Qt::AlignRight | Qt::AlignVCenter);
     cboDate_ = new QComboBox(fraDetails);
     place(cboDate_, QStringLiteral("cboDate"), 1530, 795, 645, 315);
     cboMonth_ = new QComboBox(fraDetails);
@@ -81,33 +85,34 @@ void InputWindow::buildLayout()
     cboYear_ = new QComboBox(fraDetails);
     place(cboYear_, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_2"), QStringLiteral("Sex"),
-              twipsRect(870, 1230, 360, 195));
-    optSex_[0] = new QRadioButton(QStringLiteral("Male"), fraDetails);
+    setTextRoom(
+        *boldLabel(fraDetails, QStringLiteral("lblLabel_2"), tr("Sex"), twipsRect(870, 1230, 360, 195)),
+        twipsRect(60, 1230, 1440, 195), Qt::AlignRight | Qt::AlignVCenter);
+    optSex_[0] = new QRadioButton(QString::fromStdString(readerWording().sex(Sex::Male)), fraDetails);
     place(optSex_[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
-    optSex_[1] = new QRadioButton(QStringLiteral("Female"), fraDetails);
+    optSex_[1] = new QRadioButton(QString::fromStdString(readerWording().sex(Sex::Female)), fraDetails);
     place(optSex_[1], QStringLiteral("optSex_1"), 2430, 1230, 915, 225);
+    setTextRoom(*optSex_[0], twipsRect(1560, 1230, 1300, 225));
+    setTextRoom(*optSex_[1], twipsRect(2430, 1230, 1800, 225));
     sexGroup_ = new QButtonGroup(this);
     sexGroup_->addButton(optSex_[0], 0);
     sexGroup_->addButton(optSex_[1], 1);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_3"),
-              QStringLiteral("Enter the Compass Range of the House"), twipsRect(180, 1560, 3780, 195));
-    boldLabel(
-        fraDetails, QStringLiteral("lblLabel_4"),
-        QStringLiteral("(Take this reading standing with your back to the facing direction of the house)"),
-        twipsRect(180, 1875, 4455, 435));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_3"), tr("Enter the Compass Range of the House"),
+              twipsRect(180, 1560, 3780, 195));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_4"),
+              tr("(Take this reading standing with your back to the facing direction of the house)"),
+              twipsRect(180, 1875, 4455, 435));
     cboCompass_ = new QComboBox(fraDetails);
     place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
     // Beside the list, an exact bearing for those who took one; optional.
-    boldLabel(fraDetails, QStringLiteral("lblBearing"), QStringLiteral("or \u00B0"),
-              twipsRect(3330, 2355, 495, 195));
+    boldLabel(fraDetails, QStringLiteral("lblBearing"), tr("or \u00B0"), twipsRect(3330, 2355, 495, 195));
     txtBearing_ = new QLineEdit(fraDetails);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
-    txtBearing_->setToolTip(QStringLiteral("The bearing of the facing direction in degrees, such as 183.5"));
+    txtBearing_->setToolTip(tr("The bearing of the facing direction in degrees, such as 183.5"));
 
-    cmdProceed_ = new QPushButton(QStringLiteral("&Get My Eight House Feng Shui Reading"), fraDetails);
+    cmdProceed_ = new QPushButton(tr("&Get My Eight House Feng Shui Reading"), fraDetails);
     place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
     cmdProceed_->setFont(verdana(8.25, true));
 

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "fit_text.h"
 #include "web_links.h"
 #include "widgets.h"
 
@@ -12,6 +13,7 @@ AboutBox::AboutBox(WebLinks &links, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout(links.sites().mainHost);
+    fitEveryText(*this);
 
     connect(lblHomePage_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
     connect(lblCoBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });

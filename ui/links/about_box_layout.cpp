@@ -53,28 +53,26 @@ void AboutBox::buildLayout(const QString &mainHost)
     titleLabel_->setWordWrap(false);
     setBackground(titleLabel_, QColor(255, 192, 192));
 
-    aboutLabel_
-        = label(this, QStringLiteral("Label1"),
-                QStringLiteral("Eight House Feng Shui or Eight Mansions Feng Shui helps determine your "
-                               "compatibility with your home. It analyzes your favorable and unfavorable "
-                               "directions that are specific to your development and prosperity in life."),
-                120, 720, 5385, 975);
+    aboutLabel_ = label(this, QStringLiteral("Label1"),
+                        tr("Eight House Feng Shui or Eight Mansions Feng Shui helps determine your "
+                           "compatibility with your home. It analyzes your favorable and unfavorable "
+                           "directions that are specific to your development and prosperity in life."),
+                        120, 720, 5385, 975);
     setBackground(aboutLabel_, QColor(255, 255, 128));
 
-    lblHomePage_ = link(this, QStringLiteral("lblHomePage"),
-                        QStringLiteral("Click here to visit ") + mainHost, 1455, 1695, 4050, 195);
+    lblHomePage_ = link(this, QStringLiteral("lblHomePage"), tr("Click here to visit %1").arg(mainHost), 1455,
+                        1695, 4050, 195);
 
     // 585 high rather than 555, so that the descenders of the third line show.
-    offerLabel_
-        = label(this, QStringLiteral("Label3"),
-                QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                               "online. Get this software fully branded for your website."),
-                120, 2160, 5385, 585);
+    offerLabel_ = label(this, QStringLiteral("Label3"),
+                        tr("Home Business Opportunity. Start your own Internet business and make money "
+                           "online. Get this software fully branded for your website."),
+                        120, 2160, 5385, 585);
     offerLabel_->setFont(verdana(8.25, true));
     setTextColour(offerLabel_, QColor(192, 64, 0));
 
-    lblCoBrand_ = link(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
-                       3210, 2715, 2295, 195);
+    lblCoBrand_
+        = link(this, QStringLiteral("lblCoBrand"), tr("Click here for more details"), 3210, 2715, 2295, 195);
 
     // The rule runs from -60 to 6090 twips, past both edges of the box.
     line_ = new QFrame(this);
@@ -82,7 +80,7 @@ void AboutBox::buildLayout(const QString &mainHost)
     line_->setFrameShape(QFrame::HLine);
     line_->setFrameShadow(QFrame::Sunken);
 
-    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk_ = new QPushButton(tr("OK"), this);
     place(cmdOk_, QStringLiteral("cmdOK"), 4245, 3240, 1260, 345);
     cmdOk_->setDefault(true);
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 
+#include "fit_text.h"
 #include "services.h"
 #include "web_links.h"
 #include "widgets.h"
@@ -43,6 +44,7 @@ ExitWindow::ExitWindow(Services &services, WebLinks &links)
     const double draw = std::floor(services_.random() * 4.0);
     appealIndex_ = std::clamp(static_cast<int>(draw), 0, 3);
     appealLabel_->setText(appeal(appealIndex_));
+    fitEveryText(*this);
 
     centreOnScreen(this);
 }
@@ -50,16 +52,24 @@ ExitWindow::ExitWindow(Services &services, WebLinks &links)
 QString ExitWindow::appeal(int index)
 {
     static const std::array<const char *, 4> appeals{
-        "Thank you for using this free program! Please visit our discussion forum regularly and take part: "
-        "it helps us keep programs like this one up to date and make new ones.",
-        "Enjoyed your reading? Drop in at our discussion forum often and join the talk. An active forum is "
-        "what lets us look after free programs like this and build new ones.",
-        "Free software lives on its users. Come to our discussion forum regularly, ask and answer questions, "
-        "and you help us keep this program going and create more like it.",
-        "Help us help you: be a regular at our discussion forum and share what you know. Taking part keeps "
-        "programs like this one maintained and brings new ones to life.",
+        QT_TRANSLATE_NOOP("eh::ExitWindow",
+                          "Thank you for using this free program! Please visit our discussion forum "
+                          "regularly and take part: "
+                          "it helps us keep programs like this one up to date and make new ones."),
+        QT_TRANSLATE_NOOP("eh::ExitWindow",
+                          "Enjoyed your reading? Drop in at our discussion forum often and join the talk. An "
+                          "active forum is "
+                          "what lets us look after free programs like this and build new ones."),
+        QT_TRANSLATE_NOOP("eh::ExitWindow",
+                          "Free software lives on its users. Come to our discussion forum regularly, ask and "
+                          "answer questions, "
+                          "and you help us keep this program going and create more like it."),
+        QT_TRANSLATE_NOOP("eh::ExitWindow",
+                          "Help us help you: be a regular at our discussion forum and share what you know. "
+                          "Taking part keeps "
+                          "programs like this one maintained and brings new ones to life."),
     };
-    return QLatin1StringView(appeals.at(static_cast<std::size_t>(index)));
+    return tr(appeals.at(static_cast<std::size_t>(index)));
 }
 
 void ExitWindow::connectControls()
@@ -155,7 +165,7 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event)
         // Only typed spaces are refused; pasted text goes in as it is.
         if (isAddressBox(watched) && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
             services_.showMessage(this,
-                                  {programTitle(), QStringLiteral("Email Address Cannot Contain Space"),
+                                  {programTitle(), tr("Email Address Cannot Contain Space"),
                                    MessageIcon::Critical, MessageButtons::Ok});
             static_cast<QWidget *>(watched)->setFocus(Qt::OtherFocusReason);
             return true;

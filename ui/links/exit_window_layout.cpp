@@ -69,11 +69,10 @@ void ExitWindow::buildLayout()
     setFont(verdana());
     setBackground(this, Qt::white);
 
-    cmdClose_ = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose_ = new QPushButton(tr("E&xit"), this);
     place(cmdClose_, QStringLiteral("cmdClose"), 6000, 2760, 1245, 375);
 
-    forumBox_
-        = new QCheckBox(QStringLiteral("Visit our discussion forum at ") + links_.sites().mainHost, this);
+    forumBox_ = new QCheckBox(tr("Visit our discussion forum at %1").arg(links_.sites().mainHost), this);
     place(forumBox_, QStringLiteral("Check1"), 30, 2040, 7185, 555);
     forumBox_->setFont(verdana(8.25, true));
     forumBox_->setCursor(Qt::PointingHandCursor);
@@ -102,12 +101,11 @@ void ExitWindow::buildLayout()
     appealLabel_->setWordWrap(true);
     appealLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    referralFrame_
-        = navyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), verdana(9.75, true));
+    referralFrame_ = navyFrame(this, QStringLiteral("Frame2"), tr("Refer A Friend"), verdana(9.75, true));
     place(referralFrame_, QStringLiteral("Frame2"), 120, 3240, 7065, 1455);
     txtName_ = textBox(referralFrame_, QStringLiteral("txtName"), placeholder::name());
     place(txtName_, QStringLiteral("txtName"), 85, 360, 3375, 285);
-    cmdSubmit_ = new QPushButton(QStringLiteral("Refer A Friend &Now"), referralFrame_);
+    cmdSubmit_ = new QPushButton(tr("Refer A Friend &Now"), referralFrame_);
     place(cmdSubmit_, QStringLiteral("cmdSubmit"), 1920, 1080, 3375, 285);
     cmdSubmit_->setFont(verdana(8.25, true));
     txtEmail_ = textBox(referralFrame_, QStringLiteral("txtEmail"), placeholder::email());
@@ -124,21 +122,20 @@ void ExitWindow::buildLayout()
     txtMessage_->setTabChangesFocus(true);
     setMessageText(placeholder::message() + QStringLiteral("\r\n"));
 
-    programsFrame_ = navyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Get Our Other Free Programs"),
-                               verdana(8.25, true));
+    programsFrame_
+        = navyFrame(this, QStringLiteral("Frame6"), tr("Get Our Other Free Programs"), verdana(8.25, true));
     place(programsFrame_, QStringLiteral("Frame6"), 7320, 120, 3735, 4575);
-    programsLabel_
-        = plainLabel(QStringLiteral("Zephyr makes a whole family of free programs for everyday life: "
-                                    "Feng Shui readings, astrology and numerology charts, calendars and "
-                                    "handy desktop tools.\n\nEach one is small, easy to use and free to "
-                                    "download. Find the one that helps you next in our software "
-                                    "catalogue."),
-                     programsFrame_);
+    programsLabel_ = plainLabel(tr("Zephyr makes a whole family of free programs for everyday life: "
+                                   "Feng Shui readings, astrology and numerology charts, calendars and "
+                                   "handy desktop tools.\n\nEach one is small, easy to use and free to "
+                                   "download. Find the one that helps you next in our software "
+                                   "catalogue."),
+                                programsFrame_);
     place(programsLabel_, QStringLiteral("Label3"), 120, 360, 3495, 3855);
     programsLabel_->setFont(verdana(9));
     programsLabel_->setWordWrap(true);
     programsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblGoToHome_ = new LinkLabel(QStringLiteral("Browse our software catalogue"), programsFrame_);
+    lblGoToHome_ = new LinkLabel(tr("Browse our software catalogue"), programsFrame_);
     place(lblGoToHome_, QStringLiteral("lblGoToHome"), 75, 4250, 3585, 210);
     QFont linkFont = verdana(8.25, true);
     linkFont.setUnderline(true);

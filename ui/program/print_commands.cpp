@@ -31,7 +31,7 @@ void Program::printReading()
                        }};
     if (services_.print(parent, job) == PrintOutcome::Failed) {
         services_.showMessage(parent,
-                              {programTitle(), QStringLiteral("The reading was not printed.\n") + reason,
+                              {programTitle(), tr("The reading was not printed.\n") + reason,
                                MessageIcon::Critical, MessageButtons::Ok});
     }
 }
@@ -51,16 +51,15 @@ void Program::exportPdf()
     const Reading reading = reading_;
     const std::optional<QString> path = services_.chooseFile(
         parent,
-        {FileDialogKind::Save, QStringLiteral("Export as PDF"), QStringLiteral("PDF document (*.pdf)"),
-         QStringLiteral("pdf"), true, false, recentFiles_.lastFolder(), pdfFileName(reading)});
+        {FileDialogKind::Save, tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf"), true,
+         false, recentFiles_.lastFolder(), pdfFileName(reading)});
     if (!path)
         return;
     if (const Status written = writeReportPdf(reading, *path, defaultPaper(), services_.today()); !written) {
-        services_.showMessage(
-            parent,
-            {programTitle(),
-             QStringLiteral("The reading was not exported.\n") + text(written.error().message),
-             MessageIcon::Critical, MessageButtons::Ok});
+        services_.showMessage(parent,
+                              {programTitle(),
+                               tr("The reading was not exported.\n") + text(written.error().message),
+                               MessageIcon::Critical, MessageButtons::Ok});
     }
 }
 

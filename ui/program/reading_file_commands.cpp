@@ -1,4 +1,5 @@
 // Saving the current reading to a file and opening a saved one.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +17,10 @@ namespace eh {
 
 namespace {
 
-const QString kReadingFilter = QStringLiteral("Eight House Feng Shui Reading (*.eih);;All Files (*)");
+QString readingFilter()
+{
+    return QCoreApplication::translate("eh::Program", "Eight House Feng Shui Reading (*.eih);;All Files (*)");
+}
 
 QByteArray bytes(const std::string &data)
 {
@@ -30,7 +34,7 @@ void Program::saveReading()
     QWidget *parent = resultWindow_.get();
     const auto notSaved = [&](const QString &reason) {
         services_.showMessage(parent,
-                              {programTitle(), QStringLiteral("The reading was not saved.\n") + reason,
+                              {programTitle(), tr("The reading was not saved.\n") + reason,
                                MessageIcon::Critical, MessageButtons::Ok});
     };
     // A file that open would refuse is not written; no need to ask anything first.
@@ -42,9 +46,8 @@ void Program::saveReading()
     const StoredName stored = nameAsStored(reading_.request.name);
     if (stored.lossy) {
         const QString question
-            = QStringLiteral(
-                  "Some letters of the name cannot be kept in a reading file. The name will be saved as:"
-                  "\n\n%1\n\nSave the reading anyway?")
+            = tr("Some letters of the name cannot be kept in a reading file. The name will be saved as:"
+                 "\n\n%1\n\nSave the reading anyway?")
                   .arg(QString::fromStdString(stored.name));
         if (services_.showMessage(parent,
                                   {programTitle(), question, MessageIcon::Information, MessageButtons::YesNo})
@@ -54,7 +57,7 @@ void Program::saveReading()
 
     const std::optional<QString> path
         = services_.chooseFile(parent,
-                               {FileDialogKind::Save, QStringLiteral("Feng Shui Eight House"), kReadingFilter,
+                               {FileDialogKind::Save, tr("Feng Shui Eight House"), readingFilter(),
                                 QStringLiteral("eih"), true, false, recentFiles_.lastFolder(), QString()});
     if (!path)
         return;
@@ -69,10 +72,10 @@ void Program::saveReading()
 
 void Program::chooseReading()
 {
-    const std::optional<QString> path = services_.chooseFile(
-        frontWindow(),
-        {FileDialogKind::Open, QStringLiteral("Select the source file"), kReadingFilter,
-         QStringLiteral("eih"), false, true, recentFiles_.lastFolder(), QString()});
+    const std::optional<QString> path
+        = services_.chooseFile(frontWindow(),
+                               {FileDialogKind::Open, tr("Select the source file"), readingFilter(),
+                                QStringLiteral("eih"), false, true, recentFiles_.lastFolder(), QString()});
     if (path)
         openReadingAt(*path);
 }
@@ -104,13 +107,12 @@ void Program::openRecentReading(const QString &path)
     if (!QFileInfo::exists(path)) {
         recentFiles_.remove(path);
         showRecentFiles();
-        services_.showMessage(
-            frontWindow(),
-            {programTitle(),
-             QStringLiteral("The file \"%1\" no longer exists. It has been removed from the "
-                            "list of recent files.")
-                 .arg(path),
-             MessageIcon::Critical, MessageButtons::Ok});
+        services_.showMessage(frontWindow(),
+                              {programTitle(),
+                               tr("The file \"%1\" no longer exists. It has been removed from the "
+                                  "list of recent files.")
+                                   .arg(path),
+                               MessageIcon::Critical, MessageButtons::Ok});
         return;
     }
     openReadingAt(path);

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "language.h"
+
 #include "program_info.h"
 
 namespace eh {
@@ -34,33 +36,37 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(fromView(kProgramTitle)
-                                     + QStringLiteral(": the personal Kua number, trigram, element and the "
-                                                      "good and bad directions of a person and a house."));
+                                     + translated("eh::StartupOptions",
+                                                  ": the personal Kua number, trigram, element and the "
+                                                  "good and bad directions of a person and a house."));
     // Our own options rather than addHelpOption/addVersionOption, which end
     // the process themselves and would need a running application.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the program's name and version and ends."));
+                                  translated("eh::StartupOptions", "Displays this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        translated("eh::StartupOptions", "Displays the program's name and version and ends."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("A saved reading (.eih) to show at start. Should the program already be running, the "
-                       "file is shown there and this start ends."),
+        translated("eh::StartupOptions",
+                   "A saved reading (.eih) to show at start. Should the program already be running, the "
+                   "file is shown there and this start ends."),
         QStringLiteral("[file]"));
 
     const QString programName
         = arguments.isEmpty() ? QStringLiteral("eighthouse") : QFileInfo(arguments.constFirst()).fileName();
-    const auto usageHint
-        = [&] { return QStringLiteral("Try '%1 --help' for more information.").arg(programName); };
+    const auto usageHint = [&] {
+        return translated("eh::StartupOptions", "Try '%1 --help' for more information.").arg(programName);
+    };
     if (!parser.parse(arguments))
         return finished(2, parser.errorText() + QLatin1Char('\n') + usageHint());
     if (parser.isSet(help)) {
         // Qt names the program after the running application, if any; the
         // name it was started with is what the user typed.
         QString text = parser.helpText();
-        text = QStringLiteral("Usage: %1 [options] [file]").arg(programName)
+        text = translated("eh::StartupOptions", "Usage: %1 [options] [file]").arg(programName)
             + text.mid(text.indexOf(QLatin1Char('\n')));
         return finished(0, text);
     }
@@ -69,13 +75,15 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return finished(2, QStringLiteral("Only one reading file can be opened at a time.\n") + usageHint());
+        return finished(2,
+                        translated("eh::StartupOptions", "Only one reading file can be opened at a time.\n")
+                            + usageHint());
     StartupOptions options;
     if (files.isEmpty())
         return options;
     QString file = files.constFirst();
     if (file.isEmpty())
-        return finished(2, QStringLiteral("The file name is empty.\n") + usageHint());
+        return finished(2, translated("eh::StartupOptions", "The file name is empty.\n") + usageHint());
     // File managers may hand over an address instead of a path.
     if (const QUrl url(file); file.startsWith(QStringLiteral("file:")) && url.isLocalFile())
         file = url.toLocalFile();

@@ -1,5 +1,6 @@
 #include "update_reminder.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cstdlib>
@@ -43,8 +44,10 @@ void runUpdateReminder(Services &services, WebLinks &links)
     const MessageAnswer answer = services.showMessage(
         nullptr,
         {programTitle(),
-         QStringLiteral("There maybe an update to this software available\rDo you want to check for an "
-                        "update?"),
+         QCoreApplication::translate(
+             "eh::UpdateReminder",
+             "There maybe an update to this software available\rDo you want to check for an "
+             "update?"),
          MessageIcon::Information, MessageButtons::YesNo});
     store(services, std::llabs(daysAhead) - 1, today);
     if (answer == MessageAnswer::Yes)

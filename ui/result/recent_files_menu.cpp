@@ -9,7 +9,7 @@ namespace eh {
 
 void ResultWindow::buildRecentMenu()
 {
-    mnuRecent_ = new QMenu(QStringLiteral("Open &Recent"), mnuFile_);
+    mnuRecent_ = new QMenu(tr("Open &Recent"), mnuFile_);
     mnuRecent_->setObjectName(QStringLiteral("mnuRecent"));
     mnuFile_->insertMenu(mnuBack_, mnuRecent_);
     setRecentFiles({});
@@ -31,7 +31,7 @@ void ResultWindow::setRecentFiles(const QStringList &files)
         connect(action, &QAction::triggered, this, [this, path] { Q_EMIT recentFileChosen(path); });
     }
     mnuRecent_->addSeparator()->setObjectName(QStringLiteral("mnuRecentSep"));
-    QAction *clear = mnuRecent_->addAction(QStringLiteral("&Clear Menu"));
+    QAction *clear = mnuRecent_->addAction(tr("&Clear Menu"));
     clear->setObjectName(QStringLiteral("mnuRecentClear"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, &ResultWindow::clearRecentFilesRequested);

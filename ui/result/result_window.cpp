@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "fit_text.h"
+#include "language.h"
 #include "mountains.h"
 #include "svg_picture.h"
 #include "twips.h"
@@ -54,6 +56,7 @@ ResultWindow::ResultWindow(WebLinks &links)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectCommands(links);
     render();
+    fitEveryText(*this);
     // The fixed size comes from the layout: settle it before centring.
     layout()->activate();
     centreOnScreen(this);
@@ -61,9 +64,11 @@ ResultWindow::ResultWindow(WebLinks &links)
 
 void ResultWindow::showReading(const Reading &reading)
 {
-    page_ = renderResultPage(reading);
+    page_ = renderResultPage(reading, readerWording());
     render();
     showSchoolNotes(reading);
+    // The names of another language may be longer than the English ones.
+    fitEveryText(*this);
 }
 
 void ResultWindow::showSchoolNotes(const Reading &reading)
@@ -71,10 +76,10 @@ void ResultWindow::showSchoolNotes(const Reading &reading)
     const SchoolRules &rules = reading.request.rules;
     QString yearNote;
     if (rules.yearStart != YearStart::March)
-        yearNote = QString::fromStdString(countedYearText(reading.request));
+        yearNote = QString::fromStdString(countedYearText(reading.request, readerWording()));
     if (rules.kua5 != Kua5Rule::Kun)
         yearNote += (yearNote.isEmpty() ? QString() : QStringLiteral("\n"))
-            + QString::fromStdString(kua5RuleText(rules.kua5));
+            + QString::fromStdString(kua5RuleText(rules.kua5, readerWording()));
     if (!yearNote.isEmpty() && !lblCountedYear_) {
         // In the element frame, between the element's name and its text.
         QWidget *frame = lblFengShuiElement_->parentWidget();
@@ -92,11 +97,12 @@ void ResultWindow::showSchoolNotes(const Reading &reading)
 
     QString mountainNote;
     if (reading.mountain) {
-        mountainNote = QStringLiteral("Bearing %1\u00B0, mountain %2.")
+        mountainNote = tr("Bearing %1\u00B0, mountain %2.")
                            .arg(QString::fromStdString(bearingText(reading.mountain->bearingTenths)),
                                 QString::fromStdString(mountainText(reading.mountain->mountain)));
         if (reading.mountain->nearEdge())
-            mountainNote += QLatin1Char(' ') + QString::fromStdString(edgeWarningText(*reading.mountain));
+            mountainNote += QLatin1Char(' ')
+                + QString::fromStdString(edgeWarningText(*reading.mountain, readerWording()));
     }
     if (!mountainNote.isEmpty() && !lblMountain_) {
         // Below the house's frame on the compatibility page.

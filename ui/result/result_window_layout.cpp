@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "fit_text.h"
+#include "language.h"
 #include "offer_texts.h"
 #include "result_page.h"
 #include "result_window.h"
@@ -98,7 +100,8 @@ void legend(QWidget *box, const char *prefix, const std::array<QPoint, 4> &squar
         const Rgb colour = aspectColour(aspect);
         cell(box, indexed(prefix, i), QString(), squares[i].x(), squares[i].y(),
              QColor(colour.red, colour.green, colour.blue));
-        label(box, indexed(prefix, i) + QStringLiteral("_caption"), text(aspectLegend(aspect)),
+        label(box, indexed(prefix, i) + QStringLiteral("_caption"),
+              text(readerWording().aspectLegend(aspect)),
               twipsRect(captions[i].x(), captions[i].y(), 1400, 255),
               {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter, .colour = Qt::white});
     }
@@ -121,10 +124,9 @@ void ResultWindow::buildLayout()
     client->setFont(verdana());
     setCentralWidget(client);
 
-    forumLink_
-        = new LinkLabel(QStringLiteral("Visit our Feng Shui discussion forum: share your reading and ask "
-                                       "questions"),
-                        client);
+    forumLink_ = new LinkLabel(tr("Visit our Feng Shui discussion forum: share your reading and ask "
+                                  "questions"),
+                               client);
     place(forumLink_, QStringLiteral("Label14"), 60, 0, 9330, 195);
     forumLink_->setAlignment(Qt::AlignCenter);
     forumLink_->setWordWrap(false);
@@ -141,7 +143,12 @@ void ResultWindow::buildLayout()
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dcdcdc; }"
         "QTabBar::tab:selected { background: palette(window); }"));
     for (const char *caption : ResultPage::kTabTitles)
-        tabs_->addTab(QLatin1StringView(caption));
+        tabs_->addTab(text(readerWording().text(ResultPage::kContext, caption)));
+    // Longer captions of another language take a smaller font.
+    for (QFont font = tabs_->font(); tabs_->sizeHint().width() > tabs_->width() && font.pointSizeF() > 6;) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        tabs_->setFont(font);
+    }
 
     for (int i = 0; i < 4; ++i) {
         fraResult_[i] = new QFrame(client);
@@ -165,12 +172,12 @@ void ResultWindow::buildLayout()
     lblCobrand_ = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
     lblFullBrand_ = offer(QStringLiteral("lblFullBrand"), fullBrandOfferText());
 
-    cmdPrint_ = new QPushButton(QStringLiteral("&Save"), client);
+    cmdPrint_ = new QPushButton(tr("&Save"), client);
     place(cmdPrint_, QStringLiteral("cmdPrint"), 7125, 5955, 2200, 400);
     cmdPrint_->setFont(verdana(8.25, true));
-    cmdBack_ = new QPushButton(QStringLiteral("&Back"), client);
+    cmdBack_ = new QPushButton(tr("&Back"), client);
     place(cmdBack_, QStringLiteral("cmdBack"), 7125, 6420, 1050, 345);
-    cmdExit_ = new QPushButton(QStringLiteral("E&xit"), client);
+    cmdExit_ = new QPushButton(tr("E&xit"), client);
     place(cmdExit_, QStringLiteral("cmdExit"), 8275, 6420, 1050, 345);
     setTabOrder(cmdBack_, cmdExit_);
     setTabOrder(cmdExit_, cmdPrint_);
@@ -181,33 +188,35 @@ void ResultWindow::buildLayout()
 void ResultWindow::buildPersonalTrigramPage(QFrame *page)
 {
     label(page, QStringLiteral("Label32"),
-          QStringLiteral(
-              "Kua or Gua Number calculated according to the Eight Mansions School of Feng Shui helps "
-              "one attain prosperity and everlasting success. It is calculated on basis of your birth "
-              "and gender details."),
+          tr("Kua or Gua Number calculated according to the Eight Mansions School of Feng Shui helps "
+             "one attain prosperity and everlasting success. It is calculated on basis of your birth "
+             "and gender details."),
           twipsRect(60, 120, 9135, 585), {.bold = true, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
 
-    QGroupBox *frame3 = frame(page, QStringLiteral("Frame3"), QStringLiteral("Your Kua Number is: "),
+    QGroupBox *frame3 = frame(page, QStringLiteral("Frame3"), tr("Your Kua Number is: "),
                               twipsRect(60, 750, 3495, 1400), 9.75);
     lblFengShuiKuaNo_ = label(frame3, QStringLiteral("lblFengShuiKuaNo"), QString(),
                               twipsRect(1550, 450, 405, 675), {.points = 27.75, .bold = true});
 
-    QGroupBox *frame6 = frame(page, QStringLiteral("Frame6"), QStringLiteral("Your Color Is:"),
-                              twipsRect(3707, 750, 2775, 1400));
+    QGroupBox *frame6
+        = frame(page, QStringLiteral("Frame6"), tr("Your Color Is:"), twipsRect(3707, 750, 2775, 1400));
     lblFengShuiColour_
         = label(frame6, QStringLiteral("lblFengShuiColour"), QString(), twipsRect(240, 600, 1125, 270),
                 {.points = 11.25, .bold = true, .colour = kMaroon});
     imgColour_ = picture(frame6, QStringLiteral("imgColour"), twipsRect(1560, 240, 1005, 1005));
+    // A longer name may take the frame's free space left of the picture.
+    setTextRoom(*lblFengShuiColour_, twipsRect(60, 600, 1485, 270));
 
-    QGroupBox *frame7 = frame(page, QStringLiteral("Frame7"), QStringLiteral("Your Trigram is: "),
-                              twipsRect(6635, 750, 2775, 1400));
+    QGroupBox *frame7
+        = frame(page, QStringLiteral("Frame7"), tr("Your Trigram is: "), twipsRect(6635, 750, 2775, 1400));
     lblFengShuiTrigram_
         = label(frame7, QStringLiteral("lblFengShuiTrigram"), QString(), twipsRect(240, 600, 1125, 270),
                 {.points = 11.25, .bold = true, .colour = kMaroon});
     imgTrigram_ = picture(frame7, QStringLiteral("imgTrigram"), twipsRect(1560, 240, 1005, 1005));
+    setTextRoom(*lblFengShuiTrigram_, twipsRect(60, 600, 1485, 270));
 
-    QGroupBox *frame4 = frame(page, QStringLiteral("Frame4"), QStringLiteral("Your Element is: "),
-                              twipsRect(60, 2160, 9350, 3135));
+    QGroupBox *frame4
+        = frame(page, QStringLiteral("Frame4"), tr("Your Element is: "), twipsRect(60, 2160, 9350, 3135));
     imgElement_ = picture(frame4, QStringLiteral("imgElement"), twipsRect(120, 240, 1005, 1005));
     lblFengShuiElement_
         = label(frame4, QStringLiteral("lblFengShuiElement"), QString(), twipsRect(1200, 240, 1695, 375),
@@ -223,23 +232,25 @@ void ResultWindow::buildPersonalTrigramPage(QFrame *page)
 
     auto *frame2 = new QFrame(frame4);
     place(frame2, QStringLiteral("Frame2"), 6720, 120, 2295, 1095);
-    label(frame2, QStringLiteral("Label15"), QStringLiteral("Your are a"), twipsRect(690, 120, 900, 195),
-          {.colour = kBlue});
+    // The words around the group may take the frame's width.
+    setTextRoom(*label(frame2, QStringLiteral("Label15"), tr("Your are a"), twipsRect(690, 120, 900, 195),
+                       {.colour = kBlue}),
+                twipsRect(60, 120, 2175, 195));
     lblFengShuiGroup_
         = label(frame2, QStringLiteral("lblFengShuiGroup"), QString(), twipsRect(240, 360, 1800, 270),
                 {.points = 11.25, .bold = true, .colour = kMaroon});
-    label(frame2, QStringLiteral("Label33"), QStringLiteral("Group Person"), twipsRect(555, 720, 1170, 195),
-          {.colour = kBlue});
+    setTextRoom(*label(frame2, QStringLiteral("Label33"), tr("Group Person"), twipsRect(555, 720, 1170, 195),
+                       {.colour = kBlue}),
+                twipsRect(60, 720, 2175, 195));
 }
 
 void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
 {
     label(page, QStringLiteral("Label30_0"),
-          QStringLiteral(
-              "The first four Auspicious Directions are good for prosperity and should be used while you "
-              "work, sit or sleep. The last four Inauspicious Directions should be avoided while you "
-              "work, sit or sleep as it may create problems in your life and may be used as "
-              "storerooms, and bathrooms."),
+          tr("The first four Auspicious Directions are good for prosperity and should be used while you "
+             "work, sit or sleep. The last four Inauspicious Directions should be avoided while you "
+             "work, sit or sleep as it may create problems in your life and may be used as "
+             "storerooms, and bathrooms."),
           twipsRect(120, 240, 9225, 780),
           {.bold = true, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
 
@@ -247,7 +258,7 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
                                                         "Label11", "Label12", "Label5", "Label8"};
     for (int k = 0; k < 8; ++k) {
         const int top = 1200 + 360 * k;
-        label(page, QLatin1StringView(kCaptionNames[k]), text(aspectCaption(kAspects[k])),
+        label(page, QLatin1StringView(kCaptionNames[k]), text(readerWording().aspectCaption(kAspects[k])),
               twipsRect(120, top, 4860, 255), {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         lblDirection_[9 + k]
             = label(page, indexed("lblDirection", 9 + k), QString(), twipsRect(5040, top, 1800, 255),
@@ -255,7 +266,7 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
     }
 
     QFrame *map = mapBox(page, QStringLiteral("Picture1"), twipsRect(7110, 960, 2235, 4200));
-    label(map, QStringLiteral("Label20"), QStringLiteral("Good Direction Map"), twipsRect(120, 0, 1695, 255),
+    label(map, QStringLiteral("Label20"), tr("Good Direction Map"), twipsRect(120, 0, 1695, 255),
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
@@ -270,27 +281,27 @@ void ResultWindow::buildPersonalDirectionsPage(QFrame *page)
 void ResultWindow::buildCompatibilityPage(QFrame *page)
 {
     const Style trigramStyle{.points = 11.25, .bold = true};
-    QGroupBox *frame5 = frame(page, QStringLiteral("Frame5"), QStringLiteral("Your House Trigram is:"),
+    QGroupBox *frame5 = frame(page, QStringLiteral("Frame5"), tr("Your House Trigram is:"),
                               twipsRect(240, 240, 2775, 1400));
     lblResultHouse_[0] = label(frame5, indexed("lblResult_House", 0), QString(),
                                twipsRect(225, 607, 1125, 270), trigramStyle);
     imgTrigramHouse_ = picture(frame5, QStringLiteral("imgTrigram_House"), twipsRect(1560, 240, 1005, 1005));
 
-    QGroupBox *frame1 = frame(page, QStringLiteral("Frame1"), QStringLiteral("Your Trigram is: "),
-                              twipsRect(3360, 240, 2775, 1400));
+    QGroupBox *frame1
+        = frame(page, QStringLiteral("Frame1"), tr("Your Trigram is: "), twipsRect(3360, 240, 2775, 1400));
     lblResultHouse_[13] = label(frame1, indexed("lblResult_House", 13), QString(),
                                 twipsRect(225, 607, 1155, 270), trigramStyle);
     imgTrigram2_ = picture(frame1, QStringLiteral("imgTrigram2"), twipsRect(1560, 240, 1005, 1005));
 
-    QGroupBox *frame8 = frame(page, QStringLiteral("Frame8"), QStringLiteral("Compatibility"),
-                              twipsRect(240, 1800, 8775, 1815));
-    constexpr std::array<const char *, 4> kCaptions{"Compass Reading", "Facing Direction",
-                                                    "Sitting Direction", "House Trigram Compatibility"};
+    QGroupBox *frame8
+        = frame(page, QStringLiteral("Frame8"), tr("Compatibility"), twipsRect(240, 1800, 8775, 1815));
+    const std::array<QString, 4> captions{tr("Compass Reading"), tr("Facing Direction"),
+                                          tr("Sitting Direction"), tr("House Trigram Compatibility")};
     for (int row = 0; row < 4; ++row) {
         const int top = 360 + 360 * row;
-        lblLabels_[row] = label(frame8, indexed("lblLabels", row), QLatin1StringView(kCaptions[row]),
-                                twipsRect(120, top, 3120, 255),
-                                {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        lblLabels_[row]
+            = label(frame8, indexed("lblLabels", row), captions[row], twipsRect(120, top, 3120, 255),
+                    {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         lblResultHouse_[1 + row] = label(
             frame8, indexed("lblResult_House", 1 + row), QString(), twipsRect(3360, top, 5280, 255),
             {.points = row == 3 ? 9.0 : 8.25, .bold = row == 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
@@ -300,16 +311,17 @@ void ResultWindow::buildCompatibilityPage(QFrame *page)
 void ResultWindow::buildDirectionMapPage(QFrame *page)
 {
     for (int k = 0; k < 8; ++k) {
-        lblLabels_[4 + k] = label(page, indexed("lblLabels", 4 + k), text(aspectCaption(kAspects[k])),
-                                  twipsRect(120, 360 + 600 * k, 5040, 255),
-                                  {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        lblLabels_[4 + k]
+            = label(page, indexed("lblLabels", 4 + k), text(readerWording().aspectCaption(kAspects[k])),
+                    twipsRect(120, 360 + 600 * k, 5040, 255),
+                    {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         lblResultHouse_[5 + k]
             = label(page, indexed("lblResult_House", 5 + k), QString(),
                     twipsRect(120, 600 + 600 * k, 1800, 255), {.align = Qt::AlignLeft | Qt::AlignVCenter});
     }
 
     QFrame *map = mapBox(page, QStringLiteral("Picture2"), twipsRect(5280, 360, 4000, 4000));
-    label(map, QStringLiteral("Label21"), QStringLiteral("Good Direction Map"), twipsRect(120, 0, 1695, 255),
+    label(map, QStringLiteral("Label21"), tr("Good Direction Map"), twipsRect(120, 0, 1695, 255),
           {.align = Qt::AlignLeft | Qt::AlignVCenter, .colour = kSilver});
     for (int i = 0; i < 9; ++i) {
         const auto [column, row] = kGridCells[i];
@@ -338,36 +350,36 @@ void ResultWindow::buildDirectionMapPage(QFrame *page)
 void ResultWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    mnuFile_ = bar->addMenu(QStringLiteral("&File"));
+    mnuFile_ = bar->addMenu(tr("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
     const auto item = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1StringView(name));
         return action;
     };
-    mnuPrint_ = item(mnuFile_, "mnuPrint", QStringLiteral("&Save"));
-    mnuPrintReading_ = item(mnuFile_, "mnuPrintReading", QStringLiteral("&Print\u2026"));
+    mnuPrint_ = item(mnuFile_, "mnuPrint", tr("&Save"));
+    mnuPrintReading_ = item(mnuFile_, "mnuPrintReading", tr("&Print\u2026"));
     mnuPrintReading_->setShortcut(QKeySequence::Print);
-    mnuPrintPreview_ = item(mnuFile_, "mnuPrintPreview", QStringLiteral("Print Pre&view\u2026"));
-    mnuExportPdf_ = item(mnuFile_, "mnuExportPdf", QStringLiteral("&Export as PDF\u2026"));
+    mnuPrintPreview_ = item(mnuFile_, "mnuPrintPreview", tr("Print Pre&view\u2026"));
+    mnuExportPdf_ = item(mnuFile_, "mnuExportPdf", tr("&Export as PDF\u2026"));
     mnuExportPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    mnuBack_ = item(mnuFile_, "mnuBack", QStringLiteral("&Back"));
-    mnuSettings_ = item(mnuFile_, "mnuSettings", QStringLiteral("Se&ttings\u2026"));
+    mnuBack_ = item(mnuFile_, "mnuBack", tr("&Back"));
+    mnuSettings_ = item(mnuFile_, "mnuSettings", tr("Se&ttings\u2026"));
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    mnuExit_ = item(mnuFile_, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit_ = item(mnuFile_, "mnuExit", tr("E&xit"));
     buildRecentMenu();
 
-    mnuHelp_ = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp_ = bar->addMenu(tr("&Help"));
     mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline_ = item(mnuHelp_, "mnuOnline", QStringLiteral("&Online Help"));
-    mnuVisit_ = item(mnuHelp_, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    mnuOnline_ = item(mnuHelp_, "mnuOnline", tr("&Online Help"));
+    mnuVisit_ = item(mnuHelp_, "mnuVisit", tr("&Visit Us Online"));
     mnuHelp_->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
-    mnuUpdate_ = item(mnuHelp_, "mnuUpdate", QStringLiteral("Check for Software &Update"));
+    mnuUpdate_ = item(mnuHelp_, "mnuUpdate", tr("Check for Software &Update"));
     mnuHelp_->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
-    mnuAbout_ = item(mnuHelp_, "mnuAbout", QStringLiteral("&About Software"));
+    mnuAbout_ = item(mnuHelp_, "mnuAbout", tr("&About Software"));
 
     // A top-level entry that acts by itself, without a drop-down.
-    mnuDonate_ = bar->addAction(QStringLiteral("&Donate"));
+    mnuDonate_ = bar->addAction(tr("&Donate"));
     mnuDonate_->setObjectName(QStringLiteral("mnuDonate"));
 }
 

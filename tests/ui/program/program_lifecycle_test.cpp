@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -14,6 +15,7 @@
 #include "about_box.h"
 #include "exit_window.h"
 #include "harness.h"
+#include "language.h"
 #include "qt_services.h"
 #include "settings_text.h"
 #include "widgets.h"
@@ -290,20 +292,41 @@ private Q_SLOTS:
     }
 
     // Verdana is not on every machine: whatever font stands in must not cut
-    // off any text.
+    // off any text, in any language the program speaks.
+    void windows_showEveryTextUncut_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
     void windows_showEveryTextUncut()
     {
+        QFETCH(QString, language);
+        loadLanguage(QLocale(language));
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
         Harness h;
         h.start();
-        QCOMPARE(clippedTexts(h.input()), QStringList());
+        QVERIFY2(clippedTexts(h.input()).isEmpty(),
+                 qPrintable(clippedTexts(h.input()).join(QLatin1Char(' '))));
+        // Every Kua number, every house and so every name of a kind once.
+        for (int k = 0; k < 9; ++k) {
+            h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1970 + k, k % 2 == 0, k % 8);
+            QVERIFY(h.program->resultWindow());
+            QVERIFY2(clippedTexts(h.result()).isEmpty(),
+                     qPrintable(clippedTexts(h.result()).join(QLatin1Char(' '))));
+            QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
+            h.settle();
+        }
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
         control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
         h.settle();
-        QCOMPARE(clippedTexts(*h.program->aboutBox()), QStringList());
+        QVERIFY2(clippedTexts(*h.program->aboutBox()).isEmpty(),
+                 qPrintable(clippedTexts(*h.program->aboutBox()).join(QLatin1Char(' '))));
         h.program->aboutBox()->close();
         QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
         h.settle();
-        QCOMPARE(clippedTexts(*h.program->exitWindow()), QStringList());
+        QVERIFY2(clippedTexts(*h.program->exitWindow()).isEmpty(),
+                 qPrintable(clippedTexts(*h.program->exitWindow()).join(QLatin1Char(' '))));
     }
 
     // Names and file names are shown as they are: no label reads markup.

@@ -1,0 +1,1135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>eh::AboutBox</name>
+    <message>
+        <source>Eight House Feng Shui or Eight Mansions Feng Shui helps determine your compatibility with your home. It analyzes your favorable and unfavorable directions that are specific to your development and prosperity in life.</source>
+        <translation>Eight House Feng Shui (Acht-Häuser- oder Acht-Paläste-Feng-Shui) zeigt, wie gut Ihr Zuhause zu Ihnen passt. Es ermittelt Ihre günstigen und ungünstigen Richtungen für Ihre Entwicklung und Ihren Wohlstand im Leben.</translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation>Hier klicken, um %1 zu besuchen</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Erhalten Sie diese Software ganz mit Ihrer Marke für Ihre Website.</translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation>Hier klicken für mehr Informationen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Aspect</name>
+    <message>
+        <source>Sheng Chi</source>
+        <translation>Sheng Chi</translation>
+    </message>
+    <message>
+        <source>Your Success (Sheng Chi) Direction</source>
+        <translation>Ihre Erfolgsrichtung (Sheng Chi)</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Tien Yi</source>
+        <translation>Tien Yi</translation>
+    </message>
+    <message>
+        <source>Your Health (Tien Yi) Direction</source>
+        <translation>Ihre Gesundheitsrichtung (Tien Yi)</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Nien Yin</source>
+        <translation>Nien Yin</translation>
+    </message>
+    <message>
+        <source>Your Romance (Nien Yin) Direction</source>
+        <translation>Ihre Richtung der Liebe (Nien Yin)</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Beziehungen</translation>
+    </message>
+    <message>
+        <source>Fu Wei</source>
+        <translation>Fu Wei</translation>
+    </message>
+    <message>
+        <source>Your Personal Development (Fu Wei) Direction</source>
+        <translation>Ihre Richtung der Entfaltung (Fu Wei)</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Persönlich</translation>
+    </message>
+    <message>
+        <source>Ho Hai</source>
+        <translation>Ho Hai</translation>
+    </message>
+    <message>
+        <source>Your Mishaps (Ho Hai) Direction</source>
+        <translation>Ihre Richtung der Missgeschicke (Ho Hai)</translation>
+    </message>
+    <message>
+        <source>Wu Gwei</source>
+        <translation>Wu Gwei</translation>
+    </message>
+    <message>
+        <source>Your Five Ghosts or Illness (Wu Gwei) Direction</source>
+        <translation>Ihre Richtung der fünf Geister (Wu Gwei)</translation>
+    </message>
+    <message>
+        <source>Liu Sha</source>
+        <translation>Liu Sha</translation>
+    </message>
+    <message>
+        <source>Your Six Killings or Obstacle (Liu Sha) Direction</source>
+        <translation>Ihre Richtung der Hindernisse (Liu Sha)</translation>
+    </message>
+    <message>
+        <source>Chueh Ming</source>
+        <translation>Chueh Ming</translation>
+    </message>
+    <message>
+        <source>Your Worst or Total Loss (Chueh Ming) Direction</source>
+        <translation>Ihre Richtung des Totalverlusts (Chueh Ming)</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Colour</name>
+    <message>
+        <source>Off White</source>
+        <translation>Cremeweiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Direction</name>
+    <message>
+        <source>North West</source>
+        <translation>Nordwest</translation>
+    </message>
+    <message>
+        <source>North-West</source>
+        <translation>Nordwest</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>North East</source>
+        <translation>Nordost</translation>
+    </message>
+    <message>
+        <source>North-East</source>
+        <translation>Nordost</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>South West</source>
+        <translation>Südwest</translation>
+    </message>
+    <message>
+        <source>South-West</source>
+        <translation>Südwest</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>South East</source>
+        <translation>Südost</translation>
+    </message>
+    <message>
+        <source>South-East</source>
+        <translation>Südost</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Element</name>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ElementText</name>
+    <message>
+        <source>You will flow like water. You have a flexible and adjusting nature. You may seem stable but in reality you are restless. You will make a good leader, as you are confident and clear about your decisions. You have a magnetic personality.</source>
+        <translation>Sie fließen wie Wasser. Sie sind anpassungsfähig und beweglich. Sie mögen beständig wirken, sind in Wahrheit aber rastlos. Sie geben eine gute Führungskraft ab, denn Sie sind selbstsicher und treffen klare Entscheidungen. Sie haben eine anziehende Persönlichkeit.</translation>
+    </message>
+    <message>
+        <source>Element Water is compatible with elements Tree and Metal.</source>
+        <translation>Das Element Wasser verträgt sich mit den Elementen Holz und Metall.</translation>
+    </message>
+    <message>
+        <source>Element Water is not compatible with elements Fire and Soil</source>
+        <translation>Das Element Wasser verträgt sich nicht mit den Elementen Feuer und Erde</translation>
+    </message>
+    <message>
+        <source>You are grounded and have strong roots that spread throughout the soil. You are very loyal and dependable. At the same time you can be stubborn and stick to your decisions. You can be the best friend or the worst enemy.</source>
+        <translation>Sie sind geerdet und haben starke Wurzeln, die sich weit im Boden ausbreiten. Sie sind sehr treu und verlässlich. Zugleich können Sie stur sein und an Ihren Entscheidungen festhalten. Sie können der beste Freund oder der schlimmste Feind sein.</translation>
+    </message>
+    <message>
+        <source>Element Earth is compatible with elements Fire and Metal.</source>
+        <translation>Das Element Erde verträgt sich mit den Elementen Feuer und Metall.</translation>
+    </message>
+    <message>
+        <source>Element Earth is not compatible with elements Wood and Water.</source>
+        <translation>Das Element Erde verträgt sich nicht mit den Elementen Holz und Wasser.</translation>
+    </message>
+    <message>
+        <source>You are a deep thinker and believe in discovering things for yourself. You are disciplined and methodical by nature. You believe more in quality than quantity.</source>
+        <translation>Sie denken tief nach und entdecken die Dinge gern selbst. Sie sind von Natur aus diszipliniert und methodisch. Qualität ist Ihnen wichtiger als Quantität.</translation>
+    </message>
+    <message>
+        <source>Element Metal is compatible with elements Water and Soil.</source>
+        <translation>Das Element Metall verträgt sich mit den Elementen Wasser und Erde.</translation>
+    </message>
+    <message>
+        <source>Element Metal is not compatible with elements Fire and Wood.    </source>
+        <translation>Das Element Metall verträgt sich nicht mit den Elementen Feuer und Holz.</translation>
+    </message>
+    <message>
+        <source>You are committed to your work and always fulfill your commitments. You are always young at heart and aim to reach the top and spread out.</source>
+        <translation>Sie gehen in Ihrer Arbeit auf und halten stets Ihre Zusagen. Sie bleiben im Herzen jung und streben nach oben und in die Weite.</translation>
+    </message>
+    <message>
+        <source>Element Wood is compatible with elements Water and Fire.</source>
+        <translation>Das Element Holz verträgt sich mit den Elementen Wasser und Feuer.</translation>
+    </message>
+    <message>
+        <source>Element Wood is not compatible with elements Metal and Soil.</source>
+        <translation>Das Element Holz verträgt sich nicht mit den Elementen Metall und Erde.</translation>
+    </message>
+    <message>
+        <source>You have a lot of passion and fire burning inside you. You have an attractive personality and are always enthusiastic about doing things. You need to be surrounded by people and hate loneliness.</source>
+        <translation>In Ihnen brennen viel Leidenschaft und Feuer. Sie haben eine anziehende Persönlichkeit und gehen alles mit Begeisterung an. Sie brauchen Menschen um sich und hassen die Einsamkeit.</translation>
+    </message>
+    <message>
+        <source>Element Fire is compatible with elements Wood and Soil.</source>
+        <translation>Das Element Feuer verträgt sich mit den Elementen Holz und Erde.</translation>
+    </message>
+    <message>
+        <source>Element Fire is not compatible with elements Water and Metal.</source>
+        <translation>Das Element Feuer verträgt sich nicht mit den Elementen Wasser und Metall.</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ExitWindow</name>
+    <message>
+        <source>Thank you for using this free program! Please visit our discussion forum regularly and take part: it helps us keep programs like this one up to date and make new ones.</source>
+        <translation>Danke, dass Sie dieses kostenlose Programm nutzen! Besuchen Sie regelmäßig unser Diskussionsforum und machen Sie mit: So helfen Sie uns, Programme wie dieses aktuell zu halten und neue zu schaffen.</translation>
+    </message>
+    <message>
+        <source>Enjoyed your reading? Drop in at our discussion forum often and join the talk. An active forum is what lets us look after free programs like this and build new ones.</source>
+        <translation>Hat Ihnen Ihre Deutung gefallen? Schauen Sie oft in unserem Diskussionsforum vorbei und reden Sie mit. Ein lebendiges Forum erlaubt uns, kostenlose Programme wie dieses zu pflegen und neue zu bauen.</translation>
+    </message>
+    <message>
+        <source>Free software lives on its users. Come to our discussion forum regularly, ask and answer questions, and you help us keep this program going and create more like it.</source>
+        <translation>Kostenlose Software lebt von ihren Nutzern. Kommen Sie regelmäßig in unser Diskussionsforum, stellen und beantworten Sie Fragen, und Sie helfen uns, dieses Programm weiterzuführen und weitere zu schaffen.</translation>
+    </message>
+    <message>
+        <source>Help us help you: be a regular at our discussion forum and share what you know. Taking part keeps programs like this one maintained and brings new ones to life.</source>
+        <translation>Helfen Sie uns, Ihnen zu helfen: Seien Sie Stammgast in unserem Diskussionsforum und teilen Sie Ihr Wissen. Ihre Teilnahme hält Programme wie dieses am Leben und bringt neue hervor.</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>Die E-Mail-Adresse darf kein Leerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Visit our discussion forum at %1</source>
+        <translation>Unser Diskussionsforum auf %1 besuchen</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Einem Freund empfehlen</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Jetzt einem Freund empfehlen</translation>
+    </message>
+    <message>
+        <source>Get Our Other Free Programs</source>
+        <translation>Unsere anderen kostenlosen Programme</translation>
+    </message>
+    <message>
+        <source>Zephyr makes a whole family of free programs for everyday life: Feng Shui readings, astrology and numerology charts, calendars and handy desktop tools.
+
+Each one is small, easy to use and free to download. Find the one that helps you next in our software catalogue.</source>
+        <translation>Zephyr macht eine ganze Familie kostenloser Programme für den Alltag: Feng-Shui-Deutungen, Astrologie- und Numerologie-Horoskope, Kalender und praktische Werkzeuge für den Desktop.
+
+Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie in unserem Softwarekatalog das, das Ihnen als Nächstes hilft.</translation>
+    </message>
+    <message>
+        <source>Browse our software catalogue</source>
+        <translation>Unseren Softwarekatalog ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Grid</name>
+    <message>
+        <source>light cyan</source>
+        <translation>hellcyan</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>hellmagenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Group</name>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+</context>
+<context>
+    <name>eh::InputWindow</name>
+    <message>
+        <source>Click here to visit our Feng Shui discussion forum and share your experiences with other readers</source>
+        <translation>Hier klicken, um unser Feng-Shui-Diskussionsforum zu besuchen und Erfahrungen mit anderen Lesern zu teilen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation>Gespeicherte Deutung ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Eight House Feng Shui or Eight Mansions Feng Shui shows the good and bad directions that are specific to a house and determines your compatibility with such a place of living. This helps you improve your productivity and lead a better quality of life.</source>
+        <translation>Feng Shui der acht Häuser zeigt die guten und schlechten Richtungen eines Hauses und wie gut Sie zu diesem Wohnort passen. So steigern Sie Ihre Schaffenskraft und leben besser.</translation>
+    </message>
+    <message>
+        <source>Your Details Please</source>
+        <translation>Ihre Angaben bitte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Enter the Compass Range of the House</source>
+        <translation>Kompassbereich des Hauses eingeben</translation>
+    </message>
+    <message>
+        <source>(Take this reading standing with your back to the facing direction of the house)</source>
+        <translation>(Messen Sie mit dem Rücken zur Blickrichtung des Hauses)</translation>
+    </message>
+    <message>
+        <source>or °</source>
+        <translation>oder °</translation>
+    </message>
+    <message>
+        <source>The bearing of the facing direction in degrees, such as 183.5</source>
+        <translation>Die Peilung der Blickrichtung in Grad, etwa 183.5</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Eight House Feng Shui Reading</source>
+        <translation>Meine &amp;Acht-Häuser-Deutung erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Month</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Offers</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <translation>Versehen Sie diese Software mit der Marke Ihrer Website. Steigern Sie Treue und Besucherzahlen. Setzen Sie den Namen und Link Ihrer Website hierher. Siehe „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software ganz mit Ihrer Marke. Hier klicken für mehr Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Program</name>
+    <message>
+        <source>The reading was not printed.
+</source>
+        <translation>Die Deutung wurde nicht gedruckt.
+</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The reading was not exported.
+</source>
+        <translation>Die Deutung wurde nicht exportiert.
+</translation>
+    </message>
+    <message>
+        <source>Eight House Feng Shui Reading (*.eih);;All Files (*)</source>
+        <translation>Acht-Häuser-Feng-Shui-Deutung (*.eih);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The reading was not saved.
+</source>
+        <translation>Die Deutung wurde nicht gespeichert.
+</translation>
+    </message>
+    <message>
+        <source>Some letters of the name cannot be kept in a reading file. The name will be saved as:
+
+%1
+
+Save the reading anyway?</source>
+        <translation>Einige Zeichen des Namens können in einer Deutungsdatei nicht gespeichert werden. Der Name wird so gespeichert:
+
+%1
+
+Die Deutung trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Feng Shui Eight House</source>
+        <translation>Feng Shui Acht Häuser</translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation>Quelldatei auswählen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Rating</name>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
+    <message>
+        <source>EXCELLENT</source>
+        <translation>AUSGEZEICHNET</translation>
+    </message>
+    <message>
+        <source>Very Good</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>VERY GOOD</source>
+        <translation>SEHR GUT</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>GOOD</source>
+        <translation>GUT</translation>
+    </message>
+    <message>
+        <source>Unsatisfactory</source>
+        <translation>Unbefriedigend</translation>
+    </message>
+    <message>
+        <source>UNSATISFACTORY</source>
+        <translation>UNBEFRIEDIGEND</translation>
+    </message>
+    <message>
+        <source>Bad</source>
+        <translation>Schlecht</translation>
+    </message>
+    <message>
+        <source>BAD</source>
+        <translation>SCHLECHT</translation>
+    </message>
+    <message>
+        <source>Disastrous</source>
+        <translation>Verheerend</translation>
+    </message>
+    <message>
+        <source>DISASTROUS</source>
+        <translation>VERHEEREND</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Report</name>
+    <message>
+        <source>Kua number:</source>
+        <translation>Kua-Zahl:</translation>
+    </message>
+    <message>
+        <source>Trigram:</source>
+        <translation>Trigramm:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Element:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>House trigram:</source>
+        <translation>Haustrigramm:</translation>
+    </message>
+    <message>
+        <source>Compass reading:</source>
+        <translation>Kompassbereich:</translation>
+    </message>
+    <message>
+        <source>Bearing:</source>
+        <translation>Peilung:</translation>
+    </message>
+    <message>
+        <source>Mountain:</source>
+        <translation>Berg:</translation>
+    </message>
+    <message>
+        <source>Facing direction:</source>
+        <translation>Blickrichtung:</translation>
+    </message>
+    <message>
+        <source>Sitting direction:</source>
+        <translation>Sitzrichtung:</translation>
+    </message>
+    <message>
+        <source>Compatibility:</source>
+        <translation>Verträglichkeit:</translation>
+    </message>
+    <message>
+        <source>Your trigram:</source>
+        <translation>Ihr Trigramm:</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Request</name>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein !</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8 text</source>
+        <translation>Der Name ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>The compass index must be 0 to 7</source>
+        <translation>Der Kompassindex muss zwischen 0 und 7 liegen</translation>
+    </message>
+    <message>
+        <source>The bearing must be at least 0 and below 360 degrees</source>
+        <translation>Die Peilung muss mindestens 0 und unter 360 Grad sein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Bitte geben Sie Ihren Namen ein</translation>
+    </message>
+    <message>
+        <source>Please Specify Your Sex</source>
+        <translation>Bitte geben Sie Ihr Geschlecht an</translation>
+    </message>
+    <message>
+        <source>Please enter the bearing in degrees, at least 0 and below 360, with at most one decimal, such as 183.5</source>
+        <translation>Bitte geben Sie die Peilung in Grad ein, mindestens 0 und unter 360, mit höchstens einer Nachkommastelle, etwa 183.5</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ResultPage</name>
+    <message>
+        <source>Personal Trigram</source>
+        <translation>Ihr Trigramm</translation>
+    </message>
+    <message>
+        <source>Personal Directions</source>
+        <translation>Ihre Richtungen</translation>
+    </message>
+    <message>
+        <source>Eight House Compatibility</source>
+        <translation>Acht-Häuser-Verträglichkeit</translation>
+    </message>
+    <message>
+        <source>Eight House Direction Map</source>
+        <translation>Acht-Häuser-Karte</translation>
+    </message>
+    <message>
+        <source>Facing Direction</source>
+        <translation>Blickrichtung</translation>
+    </message>
+    <message>
+        <source>Sitting Direction</source>
+        <translation>Sitzrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ResultWindow</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Zuletzt ge&amp;öffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>Menü &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Bearing %1°, mountain %2.</source>
+        <translation>Peilung %1°, Berg %2.</translation>
+    </message>
+    <message>
+        <source>Visit our Feng Shui discussion forum: share your reading and ask questions</source>
+        <translation>Besuchen Sie unser Feng-Shui-Forum: Teilen Sie Ihre Deutung und stellen Sie Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Kua or Gua Number calculated according to the Eight Mansions School of Feng Shui helps one attain prosperity and everlasting success. It is calculated on basis of your birth and gender details.</source>
+        <translation>Die Kua- oder Gua-Zahl nach der Acht-Paläste-Schule des Feng Shui hilft, Wohlstand und dauerhaften Erfolg zu erlangen. Sie wird aus Ihren Geburts- und Geschlechtsangaben berechnet.</translation>
+    </message>
+    <message>
+        <source>Your Kua Number is: </source>
+        <translation>Ihre Kua-Zahl: </translation>
+    </message>
+    <message>
+        <source>Your Color Is:</source>
+        <translation>Ihre Farbe:</translation>
+    </message>
+    <message>
+        <source>Your Trigram is: </source>
+        <translation>Ihr Trigramm: </translation>
+    </message>
+    <message>
+        <source>Your Element is: </source>
+        <translation>Ihr Element: </translation>
+    </message>
+    <message>
+        <source>Your are a</source>
+        <translation>Sie gehören zur</translation>
+    </message>
+    <message>
+        <source>Group Person</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>The first four Auspicious Directions are good for prosperity and should be used while you work, sit or sleep. The last four Inauspicious Directions should be avoided while you work, sit or sleep as it may create problems in your life and may be used as storerooms, and bathrooms.</source>
+        <translation>Die ersten vier günstigen Richtungen fördern den Wohlstand: Nutzen Sie sie beim Arbeiten, Sitzen und Schlafen. Die letzten vier ungünstigen Richtungen meiden Sie dabei besser, da sie Probleme bringen können; sie eignen sich für Abstellräume und Bäder.</translation>
+    </message>
+    <message>
+        <source>Good Direction Map</source>
+        <translation>Karte der guten Richtungen</translation>
+    </message>
+    <message>
+        <source>Your House Trigram is:</source>
+        <translation>Ihr Haustrigramm:</translation>
+    </message>
+    <message>
+        <source>Compass Reading</source>
+        <translation>Kompassbereich</translation>
+    </message>
+    <message>
+        <source>Facing Direction</source>
+        <translation>Blickrichtung</translation>
+    </message>
+    <message>
+        <source>Sitting Direction</source>
+        <translation>Sitzrichtung</translation>
+    </message>
+    <message>
+        <source>House Trigram Compatibility</source>
+        <translation>Verträglichkeit mit dem Haus</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF…</source>
+        <translation>Als PDF &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings…</source>
+        <translation>Einste&amp;llungen…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Besuchen Sie uns online</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Nach &amp;Aktualisierung suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>&amp;Über die Software</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>S&amp;penden</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>Verträglichkeit</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Salutation</name>
+    <message>
+        <source>Mr. %1</source>
+        <translation>Herr %1</translation>
+    </message>
+    <message>
+        <source>Ms. %1</source>
+        <translation>Frau %1</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Schools</name>
+    <message>
+        <source>The bearing %1° lies within 3° of the edge of its compass range: the house could face the neighbouring range %2 (%3).</source>
+        <translation>Die Peilung %1° liegt weniger als 3° vom Rand ihres Kompassbereichs: Das Haus könnte auch zum Nachbarbereich %2 (%3) blicken.</translation>
+    </message>
+    <message>
+        <source>Counted year %1: the year %2 starts on 1 March</source>
+        <translation>Gezähltes Jahr %1: Das Jahr %2 beginnt am 1. März</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>Counted year %1: the year %2 starts at Lichun, %3</source>
+        <translation>Gezähltes Jahr %1: Das Jahr %2 beginnt mit Lichun am %3</translation>
+    </message>
+    <message>
+        <source>Counted year %1: the year %2 starts at the lunar new year, %3</source>
+        <translation>Gezähltes Jahr %1: Das Jahr %2 beginnt mit dem Mondneujahr am %3</translation>
+    </message>
+    <message>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
+        <translation>Kua 5 nach Geschlecht: Männer erhalten die Zeile von Kun, Frauen die von Gen (Kua 8)</translation>
+    </message>
+    <message>
+        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
+        <translation>Kua 5: Beide Geschlechter erhalten die Zeile von Kun (Kua 2)</translation>
+    </message>
+</context>
+<context>
+    <name>eh::SchoolsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>When the year starts</source>
+        <translation>Wann das Jahr beginnt</translation>
+    </message>
+    <message>
+        <source>1 March</source>
+        <translation>1. März</translation>
+    </message>
+    <message>
+        <source>Births in January and February count for the year before.</source>
+        <translation>Geburten im Januar und Februar zählen zum Vorjahr.</translation>
+    </message>
+    <message>
+        <source>Lichun</source>
+        <translation>Lichun</translation>
+    </message>
+    <message>
+        <source>The year starts on the day of Lichun, when the sun reaches 315 degrees (3, 4 or 5 February, China Standard Time).</source>
+        <translation>Das Jahr beginnt am Tag von Lichun, wenn die Sonne 315 Grad erreicht (3., 4. oder 5. Februar, chinesische Normalzeit).</translation>
+    </message>
+    <message>
+        <source>Lunar new year</source>
+        <translation>Mondneujahr</translation>
+    </message>
+    <message>
+        <source>The year starts on the first day of the Chinese lunar year, between 21 January and 20 February.</source>
+        <translation>Das Jahr beginnt am ersten Tag des chinesischen Mondjahres, zwischen dem 21. Januar und dem 20. Februar.</translation>
+    </message>
+    <message>
+        <source>Kua number 5</source>
+        <translation>Kua-Zahl 5</translation>
+    </message>
+    <message>
+        <source>Kun for everyone</source>
+        <translation>Kun für alle</translation>
+    </message>
+    <message>
+        <source>Men and women of Kua 5 take the trigram, element, group and directions of Kua 2.</source>
+        <translation>Männer und Frauen mit Kua 5 erhalten Trigramm, Element, Gruppe und Richtungen von Kua 2.</translation>
+    </message>
+    <message>
+        <source>By sex</source>
+        <translation>Nach Geschlecht</translation>
+    </message>
+    <message>
+        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
+        <translation>Männer mit Kua 5 erhalten die Zeile von Kua 2 (Kun), Frauen die von Kua 8 (Gen).</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Sex</name>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StartupOptions</name>
+    <message>
+        <source>: the personal Kua number, trigram, element and the good and bad directions of a person and a house.</source>
+        <translation>: die persönliche Kua-Zahl, das Trigramm, das Element und die guten und schlechten Richtungen einer Person und eines Hauses.</translation>
+    </message>
+    <message>
+        <source>Displays this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Displays the program&apos;s name and version and ends.</source>
+        <translation>Zeigt Namen und Version des Programms an und beendet sich.</translation>
+    </message>
+    <message>
+        <source>A saved reading (.eih) to show at start. Should the program already be running, the file is shown there and this start ends.</source>
+        <translation>Eine gespeicherte Deutung (.eih), die beim Start gezeigt wird. Läuft das Programm schon, wird die Datei dort gezeigt und dieser Start endet.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mehr Informationen mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <translation>Aufruf: %1 [Optionen] [Datei]</translation>
+    </message>
+    <message>
+        <source>Only one reading file can be opened at a time.
+</source>
+        <translation>Es kann nur eine Deutungsdatei auf einmal geöffnet werden.
+</translation>
+    </message>
+    <message>
+        <source>The file name is empty.
+</source>
+        <translation>Der Dateiname ist leer.
+</translation>
+    </message>
+</context>
+<context>
+    <name>eh::TellAFriend</name>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Bitte geben Sie verschiedene E-Mail-Adressen ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Bitte geben Sie Ihren Namen ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Bitte geben Sie Ihre Nachricht ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Name Ihres Freundes</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>E-Mail-Adresse Ihres Freundes</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Trigram</name>
+    <message>
+        <source>Kan</source>
+        <translation>Kan</translation>
+    </message>
+    <message>
+        <source>Kun</source>
+        <translation>Kun</translation>
+    </message>
+    <message>
+        <source>Chen</source>
+        <translation>Chen</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Chien</source>
+        <translation>乾</translation>
+    </message>
+    <message>
+        <source>Tui</source>
+        <translation>Tui</translation>
+    </message>
+    <message>
+        <source>Ken</source>
+        <translation>Ken</translation>
+    </message>
+    <message>
+        <source>Li</source>
+        <translation>Li</translation>
+    </message>
+</context>
+<context>
+    <name>eh::UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Für diese Software gibt es vielleicht eine Aktualisierung.<byte value="xd"/>Möchten Sie nach einer Aktualisierung suchen?</translation>
+    </message>
+</context>
+<context>
+    <name>eh::cli</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mehr Informationen mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>The reading was not written as a PDF.</source>
+        <translation>Die Deutung wurde nicht als PDF geschrieben.</translation>
+    </message>
+    <message>
+        <source>The reading was not saved.</source>
+        <translation>Die Deutung wurde nicht gespeichert.</translation>
+    </message>
+</context>
+</TS>
