@@ -296,7 +296,7 @@ private Q_SLOTS:
     void windows_showEveryTextUncut_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"en", "de"})
+        for (const char *language : {"en", "de", "zh_CN"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
     void windows_showEveryTextUncut()
