@@ -53,7 +53,7 @@ if [[ "${EH_UPDATE_GOLDEN:-0}" == 1 ]]; then
 fi
 diff -ru "$expected" "$out"
 # In another language the saved files' bytes and the JSON stay the same.
-for language in de zh_CN; do
+for language in de zh_CN zh_TW; do
   record "$language" "$work/$language"
   for file in reading.jsonl eih.txt open.jsonl batch.jsonl; do
     diff -u "$expected/$file" "$work/$language/$file"

@@ -296,7 +296,7 @@ private Q_SLOTS:
     void windows_showEveryTextUncut_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"en", "de", "zh_CN"})
+        for (const char *language : {"en", "de", "zh_CN", "zh_TW"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
     void windows_showEveryTextUncut()

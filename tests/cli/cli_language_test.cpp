@@ -1,0 +1,85 @@
+// The command line in the reader's language: the text report and the
+// messages follow LANGUAGE (or LANG); JSON, saved files, exit statuses and
+// option names never do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+
+namespace {
+
+using eh::test::CliRun;
+using eh::test::RunCli;
+using eh::test::RunOptions;
+
+const std::vector<std::string> kAnn{"reading", "--name",     "Ann",      "--sex", "female",
+                                    "--born",  "1970-01-10", "--facing", "0"};
+
+RunOptions In(const std::string &language)
+{
+    return RunOptions{.environment = {"LANGUAGE=" + language}};
+}
+
+struct ReportCase {
+    std::string language;
+    std::vector<std::string> expected;
+};
+
+class ReportLanguage : public testing::TestWithParam<ReportCase> { };
+
+// Ann (Kua 2, Kun, West group) in a house facing 157.5 - 202.5 (Kan).
+TEST_P(ReportLanguage, NamesTheReadingInTheReadersTerms)
+{
+    const CliRun run = RunCli(kAnn, {}, In(GetParam().language));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string &text : GetParam().expected)
+        EXPECT_NE(run.out.find(text), std::string::npos) << text << " missing from\n" << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ReportLanguage,
+    testing::Values(ReportCase{"zh_CN",
+                               {"Ann 女士", "个人卦象", "您的生气方位 (Sheng Chi)", "您的天医方位 (Tien Yi)",
+                                "您的绝命方位 (Chueh Ming)", "卦：", "坤", "坎", "西四命", "土", "东北"}},
+                    ReportCase{"zh_TW",
+                               {"Ann 女士", "個人卦象", "您的生氣方位 (Sheng Chi)", "您的天醫方位 (Tien Yi)",
+                                "您的絕命方位 (Chueh Ming)", "坤", "坎", "西四命", "東北"}},
+                    ReportCase{"de",
+                               {"Frau Ann", "Ihr Trigramm", "Ihre Erfolgsrichtung (Sheng Chi)",
+                                "Trigramm:", "Erde", "Nordost", "Sitzrichtung"}}),
+    [](const testing::TestParamInfo<ReportCase> &info) { return info.param.language; });
+
+TEST(CliLanguage, FollowsTheFirstLanguageItSpeaksAndOtherwiseEnglish)
+{
+    const std::string english = RunCli(kAnn, {}, In("en")).out;
+    ASSERT_NE(english.find("Your Success (Sheng Chi) Direction"), std::string::npos);
+    EXPECT_EQ(RunCli(kAnn, {}, In("fr")).out, english);
+    EXPECT_EQ(RunCli(kAnn, {}, In("en:de")).out, english);
+    EXPECT_EQ(RunCli(kAnn, {}, In("fr:de")).out, RunCli(kAnn, {}, In("de")).out);
+    // Hong Kong reads the traditional characters.
+    EXPECT_EQ(RunCli(kAnn, {}, In("zh_HK")).out, RunCli(kAnn, {}, In("zh_TW")).out);
+    // Without LANGUAGE, the locale's language.
+    const CliRun byLang = RunCli(
+        kAnn, {}, RunOptions{.environment = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=de_DE.UTF-8"}});
+    EXPECT_EQ(byLang.out, RunCli(kAnn, {}, In("de")).out);
+}
+
+TEST(CliLanguage, MessagesFollowTheLanguageButNotTheExitStatusOrOptionNames)
+{
+    std::vector<std::string> nameless = kAnn;
+    nameless[2] = "";
+    const CliRun english = RunCli(nameless, {}, In("en"));
+    const CliRun german = RunCli(nameless, {}, In("de"));
+    EXPECT_NE(english.err.find("Please Enter Your Name"), std::string::npos) << english.err;
+    EXPECT_NE(german.err.find("Bitte geben Sie Ihren Namen ein"), std::string::npos) << german.err;
+    EXPECT_EQ(german.status, english.status);
+
+    const CliRun unknown = RunCli({"reading", "--bogus"}, {}, In("zh_CN"));
+    EXPECT_EQ(unknown.status, RunCli({"reading", "--bogus"}, {}, In("en")).status);
+    EXPECT_NE(unknown.err.find("eighthouse-cli --help"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("更多信息"), std::string::npos) << unknown.err;
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The program in each shipped language: the names of a reading come from the
+// translation, the desktop's windows show them, and English stays the
+// fallback.
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "element_text.h"
+#include "harness.h"
+#include "language.h"
+#include "result_page.h"
+
+namespace eh::test {
+
+namespace {
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The words of text, separated by single spaces.
+QStringList Words(const char *text)
+{
+    return S(text).split(QLatin1Char(' '));
+}
+
+QString Text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+// Ann, born 10 January 1970 (Kua 2, Kun, West group), house facing 157.5 - 202.5 (Kan).
+void RequestAnn(Harness &h)
+{
+    h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { loadLanguage(QLocale(QLocale::English)); }
+
+    void loadLanguage_choosesTheShippedTranslation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << S("de_DE") << S("de");
+        QTest::newRow("Austrian German") << S("de_AT") << S("de");
+        QTest::newRow("Simplified Chinese") << S("zh_CN") << S("zh_CN");
+        QTest::newRow("Singapore") << S("zh_SG") << S("zh_CN");
+        QTest::newRow("Traditional Chinese") << S("zh_TW") << S("zh_TW");
+        QTest::newRow("Hong Kong") << S("zh_HK") << S("zh_TW");
+        QTest::newRow("English") << S("en_GB") << S("en");
+        QTest::newRow("French, not shipped") << S("fr_FR") << S("en");
+    }
+    void loadLanguage_choosesTheShippedTranslation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QCOMPARE(loadLanguage(QLocale(locale)), language);
+        QCOMPARE(currentLanguage(), language);
+    }
+
+    // The tradition's terms, with the Pinyin kept where the English has it.
+    void wording_usesTheTraditionsTerms_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("aspects");
+        QTest::addColumn<QStringList>("trigrams");
+        QTest::newRow("zh_CN") << S("zh_CN") << QStringLiteral("您的生气方位 (Sheng Chi)")
+                               << Words("生气 天医 延年 伏位 祸害 五鬼 六煞 绝命")
+                               << Words("坎 坤 震 巽 乾 兑 艮 离");
+        QTest::newRow("zh_TW") << S("zh_TW") << QStringLiteral("您的生氣方位 (Sheng Chi)")
+                               << Words("生氣 天醫 延年 伏位 禍害 五鬼 六煞 絕命")
+                               << Words("坎 坤 震 巽 乾 兌 艮 離");
+    }
+    void wording_usesTheTraditionsTerms()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, aspects);
+        QFETCH(QStringList, trigrams);
+        loadLanguage(QLocale(locale));
+        const Wording &wording = readerWording();
+        QCOMPARE(Text(wording.aspectCaption(Aspect::ShengChi)), caption);
+        for (std::size_t i = 0; i < kAspectCount; ++i)
+            QCOMPARE(Text(wording.aspectName(kAspects[i])), aspects[static_cast<qsizetype>(i)]);
+        for (int i = 0; i < static_cast<int>(kTrigramCount); ++i)
+            QCOMPARE(Text(wording.trigram(static_cast<Trigram>(i))), trigrams[i]);
+    }
+
+    // Every name of every kind has its own translation: none is left in
+    // English, and the English names stay what files and JSON use.
+    void wording_translatesEveryName()
+    {
+        for (const char *locale : {"zh_CN", "zh_TW"}) {
+            loadLanguage(QLocale(QLatin1StringView(locale)));
+            const Wording &wording = readerWording();
+            QStringList english;
+            const auto check = [&](const std::string &shown, std::string_view name) {
+                if (Text(shown) == QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+                    english << Text(shown);
+            };
+            for (const Direction direction : kDirections)
+                for (const DirectionForm form :
+                     {DirectionForm::Spaced, DirectionForm::Hyphenated, DirectionForm::Short})
+                    check(wording.direction(direction, form), directionName(direction, form));
+            for (const Aspect aspect : kAspects) {
+                check(wording.aspectCaption(aspect), aspectCaption(aspect));
+                check(wording.aspectName(aspect), aspectName(aspect));
+            }
+            for (int i = 0; i <= static_cast<int>(Element::Fire); ++i) {
+                check(wording.element(static_cast<Element>(i)), elementName(static_cast<Element>(i)));
+                check(wording.elementText(static_cast<Element>(i)), elementText(static_cast<Element>(i)));
+            }
+            for (int i = 0; i <= static_cast<int>(Colour::Purple); ++i)
+                check(wording.colour(static_cast<Colour>(i)), colourName(static_cast<Colour>(i)));
+            for (int i = 0; i <= static_cast<int>(Rating::Disastrous); ++i) {
+                check(wording.rating(static_cast<Rating>(i)), ratingName(static_cast<Rating>(i)));
+                check(wording.ratingCaption(static_cast<Rating>(i)), ratingCaption(static_cast<Rating>(i)));
+            }
+            for (int month = 1; month <= 12; ++month)
+                check(wording.month(month), monthName(month));
+            check(wording.group(Group::East), groupName(Group::East));
+            check(wording.sex(Sex::Female), sexName(Sex::Female));
+            QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+            QCOMPARE(monthName(3), std::string_view("March"));
+        }
+    }
+
+    // The desktop program shows the reading in the reader's language.
+    void resultWindow_showsTheTranslatedNames_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("trigram");
+        QTest::addColumn<QString>("houseTrigram");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("salutation");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("zh_CN") << S("zh_CN") << S("坤") << S("坎") << S("西四命")
+                               << S("您的生气方位 (Sheng Chi)") << S("个人卦象") << S("Ann 女士")
+                               << S("一月");
+        QTest::newRow("zh_TW") << S("zh_TW") << S("坤") << S("坎") << S("西四命")
+                               << S("您的生氣方位 (Sheng Chi)") << S("個人卦象") << S("Ann 女士")
+                               << S("一月");
+        QTest::newRow("de") << S("de") << S("Kun") << S("Kan") << S("West")
+                            << S("Ihre Erfolgsrichtung (Sheng Chi)") << S("Ihr Trigramm")
+                            << S("Frau Ann") << S("Januar");
+    }
+    void resultWindow_showsTheTranslatedNames()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, trigram);
+        QFETCH(QString, houseTrigram);
+        QFETCH(QString, group);
+        QFETCH(QString, caption);
+        QFETCH(QString, tab);
+        QFETCH(QString, salutation);
+        QFETCH(QString, month);
+        loadLanguage(QLocale(locale));
+        Harness h;
+        h.start();
+        QCOMPARE(control<QComboBox>(h.input(), QStringLiteral("cboMonth"))->itemText(0), month);
+        RequestAnn(h);
+        QVERIFY(h.program->resultWindow());
+        const ResultWindow &window = h.result();
+        QCOMPARE(control<QLabel>(window, QStringLiteral("lblFengShuiTrigram"))->text(), trigram);
+        QCOMPARE(control<QLabel>(window, indexedName("lblResult_House", 0))->text(), houseTrigram);
+        QCOMPARE(control<QLabel>(window, QStringLiteral("lblFengShuiGroup"))->text(), group);
+        QCOMPARE(control<QLabel>(window, QStringLiteral("Label4"))->text(), caption);
+        QCOMPARE(control<QLabel>(window, QStringLiteral("lblName"))->text(), salutation);
+        QCOMPARE(control<QTabBar>(window, QStringLiteral("TS"))->tabText(0), tab);
+        // The reading itself keeps its typed values.
+        QCOMPARE(h.program->reading().profile.trigram, Trigram::Kun);
+    }
+
+    void english_isTheFallback()
+    {
+        loadLanguage(QLocale(QLocale::French));
+        Harness h;
+        h.start();
+        RequestAnn(h);
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("Label4"))->text(),
+                 QStringLiteral("Your Success (Sheng Chi) Direction"));
+        QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Ms. Ann"));
+    }
+};
+
+}  // namespace eh::test
+
+QTEST_MAIN(eh::test::LanguageTest)
+#include "language_test.moc"
