@@ -509,7 +509,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
 <context>
     <name>eh::Offers</name>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
         <translation>將本軟體與您的網站聯合品牌，提升網站的忠誠度與流量。把您網站的名稱與連結放在這裡。詳情請見「說明」。按此了解聯合品牌的更多資訊。</translation>
     </message>
     <message>
@@ -570,7 +570,7 @@ Save the reading anyway?</source>
         <translation>選擇來源檔案</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
+        <source>The file "%1" no longer exists. It has been removed from the list of recent files.</source>
         <translation>檔案「%1」已不存在，已從最近使用的檔案清單中移除。</translation>
     </message>
 </context>
@@ -911,11 +911,11 @@ Save the reading anyway?</source>
         <translation>計算年份 %1:%2 年始於農曆新年，%3</translation>
     </message>
     <message>
-        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)</source>
         <translation>命卦數 5 依性別：男性取坤，女性取艮（命卦數 8)</translation>
     </message>
     <message>
-        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
+        <source>Kua 5: both sexes take the Kun row (Kua 2's)</source>
         <translation>命卦數 5:男女皆取坤（命卦數 2)</translation>
     </message>
 </context>
@@ -970,7 +970,7 @@ Save the reading anyway?</source>
         <translation>依性別</translation>
     </message>
     <message>
-        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
+        <source>Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen).</source>
         <translation>命卦數 5 的男性取命卦數 2（坤）,女性取命卦數 8（艮）。</translation>
     </message>
 </context>
@@ -996,7 +996,7 @@ Save the reading anyway?</source>
         <translation>顯示本說明後結束。</translation>
     </message>
     <message>
-        <source>Displays the program&apos;s name and version and ends.</source>
+        <source>Displays the program's name and version and ends.</source>
         <translation>顯示程式名稱與版本後結束。</translation>
     </message>
     <message>
@@ -1004,7 +1004,7 @@ Save the reading anyway?</source>
         <translation>啟動時顯示的已儲存解讀 (.eih)。若程式已在執行，檔案會在該處顯示，本次啟動隨即結束。</translation>
     </message>
     <message>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <source>Try '%1 --help' for more information.</source>
         <translation>輸入「%1 --help」以取得更多資訊。</translation>
     </message>
     <message>
@@ -1047,11 +1047,11 @@ Save the reading anyway?</source>
         <translation>請輸入您的訊息</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend&apos;s Name</source>
+        <source>Please Enter Your Friend's Name</source>
         <translation>請輸入朋友的姓名</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend&apos;s Email</source>
+        <source>Please Enter Your Friend's Email</source>
         <translation>請輸入朋友的電子郵件</translation>
     </message>
     <message>
@@ -1067,11 +1067,11 @@ Save the reading anyway?</source>
         <translation>您的訊息</translation>
     </message>
     <message>
-        <source>Friend&apos;s Name</source>
+        <source>Friend's Name</source>
         <translation>朋友的姓名</translation>
     </message>
     <message>
-        <source>Friend&apos;s Email Address</source>
+        <source>Friend's Email Address</source>
         <translation>朋友的電子郵件地址</translation>
     </message>
 </context>
@@ -1113,14 +1113,14 @@ Save the reading anyway?</source>
 <context>
     <name>eh::UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>本軟體可能有可用的更新<byte value="xd"/>您要檢查更新嗎？</translation>
+        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
+        <translation>本軟體可能有可用的更新<byte value="xd" />您要檢查更新嗎？</translation>
     </message>
 </context>
 <context>
     <name>eh::cli</name>
     <message>
-        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <source>Try '%1 --help' for more information.</source>
         <translation>輸入「%1 --help」以取得更多資訊。</translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +129,13 @@ inline QStringList clippedTexts(const QWidget &root)
                 - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
         if (button->fontMetrics().horizontalAdvance(text) > room)
             clipped << button->objectName();
+    }
+    // A frame's title, with room for the frame's edges on both sides.
+    for (const QGroupBox *frame : root.findChildren<QGroupBox *>()) {
+        const int edges = 2 * frame->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, frame);
+        if (frame->isVisibleTo(&root)
+            && frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width() - edges)
+            clipped << frame->objectName();
     }
     // Tabs side by side must all fit the bar's width.
     for (const QTabBar *tabs : root.findChildren<QTabBar *>()) {
