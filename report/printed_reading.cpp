@@ -22,6 +22,8 @@
 #include "pictures.h"
 #include "program_info.h"
 #include "result_page.h"
+#include "translate_noop.h"
+#include "wording.h"
 
 namespace eh {
 
@@ -52,16 +54,26 @@ QColor qColour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-QString salutedName(const ReadingRequest &request)
+QString text(const std::string &value)
 {
-    return (request.sex == Sex::Male ? QStringLiteral("Mr. ") : QStringLiteral("Ms. ")) + text(request.name);
+    return QString::fromStdString(value);
 }
 
-QString dateText(int day, int month, int year)
+constexpr const char *kContext = "eh::PrintedReading";
+
+QString salutedName(const ReadingRequest &request, const Wording &wording)
+{
+    return text(wording.salutation(request.sex, request.name));
+}
+
+QString dateText(int day, int month, int year, const Wording &wording)
 {
     if (month < 1 || month > static_cast<int>(kMonthCount))
         return QStringLiteral("%1/%2/%3").arg(day).arg(month).arg(year);
-    return QStringLiteral("%1 %2 %3").arg(day).arg(text(monthName(month))).arg(year);
+    // The same date pattern as the schools' notes: day, month's name, year, month's number.
+    return text(wording.format(
+        "eh::Schools", EH_TRANSLATE_NOOP("eh::Schools", "%1 %2 %3"),
+        {std::to_string(day), wording.month(month), std::to_string(year), std::to_string(month)}));
 }
 
 // The element texts separate their paragraphs with CR LF.
@@ -79,8 +91,9 @@ constexpr std::array<std::pair<int, int>, kDirectionCount> kGridPlaces{
 // The painter and the conversion from design points to device pixels.
 class Canvas {
 public:
-    Canvas(QPainter &painter, const QPagedPaintDevice &device)
+    Canvas(QPainter &painter, const QPagedPaintDevice &device, const Wording &wording)
         : painter_(painter)
+        , wording_(wording)
     {
         const double natural = device.logicalDpiX() / kPointsPerInch;
         perPoint_ = std::min({natural, device.width() / kDesignWidth, device.height() / kDesignHeight});
@@ -90,6 +103,9 @@ public:
     }
 
     QPainter &painter() { return painter_; }
+    const Wording &words() const { return wording_; }
+    // A fixed text of the page in the reader's language.
+    QString say(const char *english) const { return text(wording_.text(kContext, english)); }
     double pageHeight() const { return pageHeight_; }
 
     QRectF rect(double x, double y, double width, double height) const
@@ -167,6 +183,7 @@ public:
 
 private:
     QPainter &painter_;
+    const Wording &wording_;
     double perPoint_ = 1.0;
     double fontScale_ = 1.0;
     double left_ = 0.0;
@@ -197,7 +214,8 @@ void fittedLine(Canvas &canvas, QRectF box, const QString &value, double points,
 
 double heading(Canvas &canvas, double y, const char *title)
 {
-    canvas.write(0, y, kDesignWidth, 16, QLatin1StringView(title), canvas.font(12, true), kMaroon);
+    canvas.write(0, y, kDesignWidth, 16, text(canvas.words().text(ResultPage::kContext, title)),
+                 canvas.font(12, true), kMaroon);
     canvas.rule(y + 18);
     return y + 26;
 }
@@ -215,12 +233,14 @@ double header(Canvas &canvas, const Reading &reading)
 {
     const ReadingRequest &request = reading.request;
     canvas.write(0, 0, kDesignWidth, 20, text(kProgramTitle), canvas.font(15, true));
-    fittedLine(canvas, QRectF(0, 22, kDesignWidth, 20), salutedName(request), 14, true, kMaroon,
-               Qt::AlignLeft);
-    field(canvas, 0, 46, 200, QStringLiteral("Date of birth:"),
-          dateText(request.born.day, request.born.month, request.born.year));
-    field(canvas, 210, 46, 120, QStringLiteral("Sex:"), text(sexName(request.sex)));
-    field(canvas, 340, 46, 170, QStringLiteral("Counted year:"), QString::number(request.countedYear));
+    fittedLine(canvas, QRectF(0, 22, kDesignWidth, 20), salutedName(request, canvas.words()), 14, true,
+               kMaroon, Qt::AlignLeft);
+    field(canvas, 0, 46, 200, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Date of birth:")),
+          dateText(request.born.day, request.born.month, request.born.year, canvas.words()));
+    field(canvas, 210, 46, 120, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Sex:")),
+          text(canvas.words().sex(request.sex)));
+    field(canvas, 340, 46, 170, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Counted year:")),
+          QString::number(request.countedYear));
     canvas.rule(66);
     return 74;
 }
@@ -229,8 +249,8 @@ double header(Canvas &canvas, const Reading &reading)
 double runningHeader(Canvas &canvas, const Reading &reading)
 {
     canvas.write(0, 0, kDesignWidth, 14, text(kProgramTitle), canvas.font(8, true), kFooterGrey);
-    fittedLine(canvas, QRectF(160, 0, kDesignWidth - 160, 14), salutedName(reading.request), 9, true, kMaroon,
-               Qt::AlignRight);
+    fittedLine(canvas, QRectF(160, 0, kDesignWidth - 160, 14), salutedName(reading.request, canvas.words()),
+               9, true, kMaroon, Qt::AlignRight);
     canvas.rule(17);
     return 26;
 }
@@ -241,12 +261,15 @@ void footer(Canvas &canvas, QDate printed, int page)
     canvas.rule(y - 3);
     const QFont font = canvas.font(7.5);
     canvas.write(0, y, kDesignWidth, 12,
-                 QStringLiteral("Printed %1").arg(dateText(printed.day(), printed.month(), printed.year())),
+                 canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Printed %1"))
+                     .arg(dateText(printed.day(), printed.month(), printed.year(), canvas.words())),
                  font, kFooterGrey);
     canvas.write(0, y, kDesignWidth, 12, text(kProgramTitle) + QStringLiteral(" v") + text(kProgramVersion),
                  font, kFooterGrey, Qt::AlignHCenter | Qt::AlignVCenter);
-    canvas.write(0, y, kDesignWidth, 12, QStringLiteral("Page %1 of %2").arg(page).arg(kPageCount), font,
-                 kFooterGrey, Qt::AlignRight | Qt::AlignVCenter);
+    canvas.write(
+        0, y, kDesignWidth, 12,
+        canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Page %1 of %2")).arg(page).arg(kPageCount), font,
+        kFooterGrey, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // A framed box with a caption, a value and a picture below it.
@@ -271,27 +294,31 @@ double profileSection(Canvas &canvas, const Reading &reading, double y)
     constexpr double kGap = 8;
     constexpr double kBox = (kDesignWidth - 3 * kGap) / 4.0;
     canvas.frame(0, y, kBox, 92);
-    canvas.write(6, y + 4, kBox - 12, 12, QStringLiteral("Kua number"), canvas.font(8, true), Qt::black,
-                 Qt::AlignHCenter | Qt::AlignVCenter);
+    canvas.write(6, y + 4, kBox - 12, 12, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Kua number")),
+                 canvas.font(8, true), Qt::black, Qt::AlignHCenter | Qt::AlignVCenter);
     canvas.write(6, y + 18, kBox - 12, 70, QString::number(profile.kua), canvas.font(30, true), Qt::black,
                  Qt::AlignCenter);
-    pictureBox(canvas, kBox + kGap, y, kBox, QStringLiteral("Trigram"), text(trigramName(profile.trigram)),
-               pictureFile(profile.trigram));
-    pictureBox(canvas, 2 * (kBox + kGap), y, kBox, QStringLiteral("Element"),
-               text(elementName(profile.element)), pictureFile(profile.element));
-    pictureBox(canvas, 3 * (kBox + kGap), y, kBox, QStringLiteral("Colour"), text(colourName(profile.colour)),
-               pictureFile(profile.colour));
+    pictureBox(canvas, kBox + kGap, y, kBox, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Trigram")),
+               text(canvas.words().trigram(profile.trigram)), pictureFile(profile.trigram));
+    pictureBox(canvas, 2 * (kBox + kGap), y, kBox,
+               canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Element")),
+               text(canvas.words().element(profile.element)), pictureFile(profile.element));
+    pictureBox(canvas, 3 * (kBox + kGap), y, kBox,
+               canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Colour")),
+               text(canvas.words().colour(profile.colour)), pictureFile(profile.colour));
     y += 100;
 
-    const QString intro = QStringLiteral("You are a person of the");
+    const QString intro = canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "You are a person of the"));
     const double introWidth = canvas.textWidth(intro, canvas.font(9));
     canvas.write(0, y, introWidth + 1, 16, intro, canvas.font(9), kBlue);
-    canvas.write(introWidth + 5, y, 200, 16, text(groupName(profile.group)) + QStringLiteral(" Group"),
+    canvas.write(introWidth + 5, y, 200, 16,
+                 canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 Group"))
+                     .arg(text(canvas.words().group(profile.group))),
                  canvas.font(11, true), kMaroon);
     y += 22;
 
     const QFont body = canvas.font(9);
-    const QString description = paragraphs(profile.elementText);
+    const QString description = paragraphs(canvas.words().elementText(profile.element));
     const double height = canvas.heightOf(kDesignWidth, description, body);
     canvas.write(0, y, kDesignWidth, height + 2, description, body, Qt::black,
                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
@@ -309,8 +336,9 @@ double aspectList(Canvas &canvas, const DirectionSet &directions, double y)
             canvas.painter().setBrush(qColour(aspectColour(aspect)));
             canvas.painter().drawRect(canvas.rect(0, y + 3.5, 8, 8));
         }
-        canvas.write(14, y, 330, kRow, text(aspectCaption(aspect)), canvas.font(8.5, true));
-        canvas.write(350, y, 160, kRow, text(directionName(directions[indexOf(aspect)])), canvas.font(8.5));
+        canvas.write(14, y, 330, kRow, text(canvas.words().aspectCaption(aspect)), canvas.font(8.5, true));
+        canvas.write(350, y, 160, kRow, text(canvas.words().direction(directions[indexOf(aspect)])),
+                     canvas.font(8.5));
         y += kRow;
     }
     return y;
@@ -343,11 +371,13 @@ void directionGrid(Canvas &canvas, const GridPlacement &grid, const GoodCells &c
         const double y = grid.top + row * grid.cell;
         const double nameTop = aspect ? y + grid.cell * 0.18 : y;
         const double nameHeight = aspect ? grid.cell * 0.36 : grid.cell;
-        canvas.write(x, nameTop, grid.cell, nameHeight, text(directionName(direction, DirectionForm::Short)),
-                     canvas.font(10, true), Qt::black, Qt::AlignCenter);
+        canvas.write(x, nameTop, grid.cell, nameHeight,
+                     text(canvas.words().direction(direction, DirectionForm::Short)), canvas.font(10, true),
+                     Qt::black, Qt::AlignCenter);
         if (aspect) {
             canvas.write(x + 2, y + grid.cell * 0.54, grid.cell - 4, grid.cell * 0.3,
-                         text(aspectName(*aspect)), canvas.font(6.5), Qt::black, Qt::AlignCenter);
+                         text(canvas.words().aspectName(*aspect)), canvas.font(6.5), Qt::black,
+                         Qt::AlignCenter);
         }
     }
     const QRectF middle = cellRect(canvas, grid, 1, 1);
@@ -360,7 +390,8 @@ void directionGrid(Canvas &canvas, const GridPlacement &grid, const GoodCells &c
 
 void legend(Canvas &canvas, double x, double y)
 {
-    canvas.write(x, y, 200, 14, QStringLiteral("Colours of the grid"), canvas.font(8, true));
+    canvas.write(x, y, 200, 14, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Colours of the grid")),
+                 canvas.font(8, true));
     y += 18;
     for (std::size_t i = 0; i < kGoodAspectCount; ++i) {
         const Aspect aspect = kAspects[i];
@@ -368,8 +399,9 @@ void legend(Canvas &canvas, double x, double y)
         canvas.painter().setBrush(qColour(aspectColour(aspect)));
         canvas.painter().drawRect(canvas.rect(x, y + 1, 13, 13));
         canvas.write(x + 20, y, 200, 15,
-                     text(aspectLegend(aspect)) + QStringLiteral(" (") + text(aspectName(aspect))
-                         + QLatin1Char(')'),
+                     // The Pinyin name stays beside the translated legend.
+                     canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 (%2)"))
+                         .arg(text(canvas.words().aspectLegend(aspect)), text(aspectName(aspect))),
                      canvas.font(8.5));
         y += 19;
     }
@@ -379,8 +411,8 @@ double personalDirectionsSection(Canvas &canvas, const Reading &reading, double 
 {
     y = heading(canvas, y, ResultPage::kTabTitles[1]);
     y = aspectList(canvas, reading.profile.directions, y) + 10;
-    canvas.write(30, y, 162, 14, QStringLiteral("Good Direction Map"), canvas.font(8, true), Qt::black,
-                 Qt::AlignHCenter | Qt::AlignVCenter);
+    canvas.write(30, y, 162, 14, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Good Direction Map")),
+                 canvas.font(8, true), Qt::black, Qt::AlignHCenter | Qt::AlignVCenter);
     const GridPlacement grid{30, y + 16, 54};
     directionGrid(canvas, grid, reading.profile.goodCells, QString());
     legend(canvas, 260, grid.top + 40);
@@ -392,21 +424,26 @@ double compatibilitySection(Canvas &canvas, const Reading &reading, double y)
     const HouseReading &house = reading.house;
     y = heading(canvas, y, ResultPage::kTabTitles[2]);
     constexpr double kBox = 150;
-    pictureBox(canvas, 0, y, kBox, QStringLiteral("Your House Trigram is:"), text(trigramName(house.trigram)),
-               pictureFile(house.trigram));
-    pictureBox(canvas, kBox + 10, y, kBox, QStringLiteral("Your Trigram is:"),
-               text(trigramName(reading.profile.trigram)), pictureFile(reading.profile.trigram));
+    pictureBox(canvas, 0, y, kBox,
+               canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Your House Trigram is:")),
+               text(canvas.words().trigram(house.trigram)), pictureFile(house.trigram));
+    pictureBox(canvas, kBox + 10, y, kBox,
+               canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Your Trigram is:")),
+               text(canvas.words().trigram(reading.profile.trigram)), pictureFile(reading.profile.trigram));
     y += 102;
 
     const std::array<std::pair<const char *, QString>, 4> rows{{
-        {"Compass Reading", text(house.compassRange)},
-        {"Facing Direction", text(directionName(house.facing, DirectionForm::Hyphenated))},
-        {"Sitting Direction", text(directionName(house.sitting, DirectionForm::Hyphenated))},
-        {"House Trigram Compatibility", text(ratingCaption(house.rating))},
+        {EH_TRANSLATE_NOOP("eh::PrintedReading", "Compass Reading"), text(house.compassRange)},
+        {EH_TRANSLATE_NOOP("eh::PrintedReading", "Facing Direction"),
+         text(canvas.words().direction(house.facing, DirectionForm::Hyphenated))},
+        {EH_TRANSLATE_NOOP("eh::PrintedReading", "Sitting Direction"),
+         text(canvas.words().direction(house.sitting, DirectionForm::Hyphenated))},
+        {EH_TRANSLATE_NOOP("eh::PrintedReading", "House Trigram Compatibility"),
+         text(canvas.words().ratingCaption(house.rating))},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool rating = i + 1 == rows.size();
-        canvas.write(0, y, 200, 16, QLatin1StringView(rows[i].first), canvas.font(9, true));
+        canvas.write(0, y, 200, 16, canvas.say(rows[i].first), canvas.font(9, true));
         canvas.write(210, y, 300, 16, rows[i].second, canvas.font(rating ? 10 : 9, rating),
                      rating ? kMaroon : QColor(Qt::black));
         y += 17;
@@ -421,8 +458,8 @@ void houseMarkers(Canvas &canvas, const GridPlacement &grid, const HouseReading 
     constexpr double kWidth = 56;
     constexpr double kHeight = 24;
     const std::array<std::pair<Direction, QString>, 2> markers{
-        {{house.facing, QStringLiteral("Facing Direction")},
-         {house.sitting, QStringLiteral("Sitting Direction")}}};
+        {{house.facing, text(canvas.words().text(ResultPage::kContext, ResultPage::kFacingMarker))},
+         {house.sitting, text(canvas.words().text(ResultPage::kContext, ResultPage::kSittingMarker))}}};
     for (const auto &[direction, caption] : markers) {
         const auto [column, row] = kGridPlaces[indexOf(direction)];
         canvas.setPen(Qt::black, 2.25);
@@ -450,9 +487,10 @@ double directionMapSection(Canvas &canvas, const Reading &reading, double y)
     y = heading(canvas, y, ResultPage::kTabTitles[3]);
     y = aspectList(canvas, house.directions, y) + 8;
     const GridPlacement grid{62, y + 44, 50};
-    canvas.write(grid.left, y, 3 * grid.cell, 14, QStringLiteral("Good Direction Map"), canvas.font(8, true),
-                 Qt::black, Qt::AlignHCenter | Qt::AlignVCenter);
-    directionGrid(canvas, grid, house.goodCells, text(trigramName(house.trigram)));
+    canvas.write(grid.left, y, 3 * grid.cell, 14,
+                 canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Good Direction Map")),
+                 canvas.font(8, true), Qt::black, Qt::AlignHCenter | Qt::AlignVCenter);
+    directionGrid(canvas, grid, house.goodCells, text(canvas.words().trigram(house.trigram)));
     houseMarkers(canvas, grid, house);
     legend(canvas, 300, grid.top + 30);
     return grid.top + 3 * grid.cell + 30;
@@ -483,19 +521,21 @@ QString pdfFileName(const Reading &reading)
     return name + QStringLiteral(".pdf");
 }
 
-QString reportTitle(const Reading &reading)
+QString reportTitle(const Reading &reading, const Wording &wording)
 {
-    return QStringLiteral("Eight House Feng Shui reading for ") + text(reading.request.name);
+    return text(wording.format(
+        kContext, EH_TRANSLATE_NOOP("eh::PrintedReading", "Eight House Feng Shui reading for %1"),
+        {reading.request.name}));
 }
 
-Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed)
+Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed, const Wording &wording)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return failure("The report could not be started on this device.");
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    Canvas canvas(painter, device);
+    Canvas canvas(painter, device, wording);
 
     double y = header(canvas, reading);
     y = profileSection(canvas, reading, y);
@@ -516,7 +556,7 @@ Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate prin
     return Done{};
 }
 
-Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed)
+Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed, const Wording &wording)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -526,9 +566,9 @@ Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed)
         writer.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Portrait,
                                          QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                          QPageLayout::Millimeter));
-        writer.setTitle(reportTitle(reading));
+        writer.setTitle(reportTitle(reading, wording));
         writer.setCreator(text(kProgramTitle) + QLatin1Char(' ') + text(kProgramVersion));
-        const Status painted = paintReport(reading, writer, printed);
+        const Status painted = paintReport(reading, writer, printed, wording);
         if (!painted)
             return painted.error();
     }
@@ -537,9 +577,10 @@ Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed)
     return buffer.data();
 }
 
-Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed)
+Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed,
+                      const Wording &wording)
 {
-    const Result<QByteArray> pdf = reportPdf(reading, paper, printed);
+    const Result<QByteArray> pdf = reportPdf(reading, paper, printed, wording);
     if (!pdf)
         return pdf.error();
     return writeFileAtomically(path, *pdf);

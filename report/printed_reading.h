@@ -7,6 +7,7 @@
 
 #include "reading.h"
 #include "result.h"
+#include "wording.h"
 
 class QPagedPaintDevice;
 
@@ -25,18 +26,22 @@ QString pdfFileName(const Reading &reading);
 
 // "Eight House Feng Shui reading for Mr. Ann": the document title a PDF
 // carries and a print job is named by.
-QString reportTitle(const Reading &reading);
+QString reportTitle(const Reading &reading, const Wording &wording = kEnglish);
 
 // Draws the whole reading on the device's pages, from the page the device
 // is on: at most two pages, whatever the page size and margins set on the
-// device. `printed` is the date the footer gives.
-Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed);
+// device. `printed` is the date the footer gives. Names and texts come in
+// `wording`, English unless a translation is given.
+Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed,
+                   const Wording &wording = kEnglish);
 
 // The report as a PDF document with its title and creator set.
-Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed);
+Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed,
+                             const Wording &wording = kEnglish);
 
 // Writes the PDF to `path`, whole or not at all: an older file there is
 // replaced only by a complete new one.
-Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed);
+Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed,
+                      const Wording &wording = kEnglish);
 
 }  // namespace eh

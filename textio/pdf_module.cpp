@@ -26,8 +26,10 @@ void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool
-ehWriteReadingPdf(const eh::Reading &reading, const char *path, char *reason, std::size_t reasonSize)
+extern "C" __attribute__((visibility("default"))) bool ehWriteReadingPdf(const eh::Reading &reading,
+                                                                         const eh::Wording &wording,
+                                                                         const char *path, char *reason,
+                                                                         std::size_t reasonSize)
 {
     const QtMessageHandler previous = qInstallMessageHandler(dropQtNotes);
     eh::Status written = eh::Done{};
@@ -39,7 +41,7 @@ ehWriteReadingPdf(const eh::Reading &reading, const char *path, char *reason, st
         int count = 3;
         const QGuiApplication application(count, arguments.data());
         written = eh::writeReportPdf(reading, QFile::decodeName(QByteArray(path)), eh::defaultPaper(),
-                                     QDate::currentDate());
+                                     QDate::currentDate(), wording);
     }
     qInstallMessageHandler(previous);
     if (written)

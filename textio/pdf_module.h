@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "reading.h"
+#include "wording.h"
 
 namespace eh::cli {
 
@@ -14,9 +15,10 @@ inline constexpr const char *kPdfModuleFile = "eighthouse-cli-pdf.so";
 inline constexpr const char *kPdfModuleFunction = "ehWriteReadingPdf";
 
 // Writes the reading as a PDF file at `path` (bytes as the file system
-// takes them); on failure false, and the reason as UTF-8 in `reason`, cut
-// to `reasonSize` bytes with a terminating zero.
-using WriteReadingPdf
-    = bool (*)(const Reading &reading, const char *path, char *reason, std::size_t reasonSize);
+// takes them), its names and texts in `wording`; on failure false, and the
+// reason as UTF-8 in `reason`, cut to `reasonSize` bytes with a terminating
+// zero. The command's wording, translator included, serves the module too.
+using WriteReadingPdf = bool (*)(const Reading &reading, const Wording &wording, const char *path,
+                                 char *reason, std::size_t reasonSize);
 
 }  // namespace eh::cli

@@ -7,6 +7,7 @@
 #include <climits>
 #include <string>
 
+#include "language.h"
 #include "pdf_module.h"
 
 #ifndef EH_PDF_MODULE_FROM_BINDIR
@@ -51,7 +52,7 @@ Status writePdf(const Reading &reading, const std::string &path)
         return failure("The PDF writer of eighthouse-cli is damaged: it has no "
                        + std::string(kPdfModuleFunction));
     std::array<char, 1024> reason{};
-    if (!write(reading, path.c_str(), reason.data(), reason.size()))
+    if (!write(reading, readerWording(), path.c_str(), reason.data(), reason.size()))
         return failure(reason.data(), InputField::File);
     // The module stays loaded: Qt keeps state of its own until the process ends.
     return Done{};

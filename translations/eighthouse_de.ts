@@ -509,12 +509,99 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
 <context>
     <name>eh::Offers</name>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <translation>Versehen Sie diese Software mit der Marke Ihrer Website. Steigern Sie Treue und Besucherzahlen. Setzen Sie den Namen und Link Ihrer Website hierher. Siehe „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software ganz mit Ihrer Marke. Hier klicken für mehr Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>eh::PrintedReading</name>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Counted year:</source>
+        <translation>Gezähltes Jahr:</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Kua number</source>
+        <translation>Kua-Zahl</translation>
+    </message>
+    <message>
+        <source>Trigram</source>
+        <translation>Trigramm</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>You are a person of the</source>
+        <translation>Sie gehören zur</translation>
+    </message>
+    <message>
+        <source>%1 Group</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Colours of the grid</source>
+        <translation>Farben der Karte</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Good Direction Map</source>
+        <translation>Karte der guten Richtungen</translation>
+    </message>
+    <message>
+        <source>Your House Trigram is:</source>
+        <translation>Ihr Haustrigramm:</translation>
+    </message>
+    <message>
+        <source>Your Trigram is:</source>
+        <translation>Ihr Trigramm:</translation>
+    </message>
+    <message>
+        <source>Compass Reading</source>
+        <translation>Kompassbereich</translation>
+    </message>
+    <message>
+        <source>Facing Direction</source>
+        <translation>Blickrichtung</translation>
+    </message>
+    <message>
+        <source>Sitting Direction</source>
+        <translation>Sitzrichtung</translation>
+    </message>
+    <message>
+        <source>House Trigram Compatibility</source>
+        <translation>Verträglichkeit mit dem Haus</translation>
+    </message>
+    <message>
+        <source>Eight House Feng Shui reading for %1</source>
+        <translation>Acht-Häuser-Feng-Shui-Deutung für %1</translation>
     </message>
 </context>
 <context>
@@ -570,7 +657,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Quelldatei auswählen</translation>
     </message>
     <message>
-        <source>The file "%1" no longer exists. It has been removed from the list of recent files.</source>
+        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
@@ -911,11 +998,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Gezähltes Jahr %1: Das Jahr %2 beginnt mit dem Mondneujahr am %3</translation>
     </message>
     <message>
-        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)</source>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
         <translation>Kua 5 nach Geschlecht: Männer erhalten die Zeile von Kun, Frauen die von Gen (Kua 8)</translation>
     </message>
     <message>
-        <source>Kua 5: both sexes take the Kun row (Kua 2's)</source>
+        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
         <translation>Kua 5: Beide Geschlechter erhalten die Zeile von Kun (Kua 2)</translation>
     </message>
 </context>
@@ -970,7 +1057,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Nach Geschlecht</translation>
     </message>
     <message>
-        <source>Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen).</source>
+        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
         <translation>Männer mit Kua 5 erhalten die Zeile von Kua 2 (Kun), Frauen die von Kua 8 (Gen).</translation>
     </message>
 </context>
@@ -996,7 +1083,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Zeigt diese Hilfe an und beendet sich.</translation>
     </message>
     <message>
-        <source>Displays the program's name and version and ends.</source>
+        <source>Displays the program&apos;s name and version and ends.</source>
         <translation>Zeigt Namen und Version des Programms an und beendet sich.</translation>
     </message>
     <message>
@@ -1004,7 +1091,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Eine gespeicherte Deutung (.eih), die beim Start gezeigt wird. Läuft das Programm schon, wird die Datei dort gezeigt und dieser Start endet.</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
     <message>
@@ -1047,11 +1134,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
     </message>
     <message>
@@ -1067,11 +1154,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Ihre Nachricht</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>Name Ihres Freundes</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
 </context>
@@ -1113,14 +1200,14 @@ Die Deutung trotzdem speichern?</translation>
 <context>
     <name>eh::UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-        <translation>Für diese Software gibt es vielleicht eine Aktualisierung.<byte value="xd" />Möchten Sie nach einer Aktualisierung suchen?</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Für diese Software gibt es vielleicht eine Aktualisierung.<byte value="xd"/>Möchten Sie nach einer Aktualisierung suchen?</translation>
     </message>
 </context>
 <context>
     <name>eh::cli</name>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
     <message>

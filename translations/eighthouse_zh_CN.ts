@@ -509,12 +509,99 @@ Each one is small, easy to use and free to download. Find the one that helps you
 <context>
     <name>eh::Offers</name>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <translation>将本软件与您的网站联合品牌，提升网站的忠诚度与流量。把您网站的名称与链接放在这里。详情请见“说明”。按此了解联合品牌的更多信息。</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>居家创业机会。开创您自己的网络事业，通过网络赚钱。为您的网站取得完全挂上您品牌的本软件。按此了解详情。</translation>
+    </message>
+</context>
+<context>
+    <name>eh::PrintedReading</name>
+    <message>
+        <source>Date of birth:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>性别：</translation>
+    </message>
+    <message>
+        <source>Counted year:</source>
+        <translation>计算年份：</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>打印于 %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Kua number</source>
+        <translation>命卦数</translation>
+    </message>
+    <message>
+        <source>Trigram</source>
+        <translation>卦</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>五行</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>You are a person of the</source>
+        <translation>您属于</translation>
+    </message>
+    <message>
+        <source>%1 Group</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Colours of the grid</source>
+        <translation>方位图的颜色</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Good Direction Map</source>
+        <translation>吉方位图</translation>
+    </message>
+    <message>
+        <source>Your House Trigram is:</source>
+        <translation>您的宅卦：</translation>
+    </message>
+    <message>
+        <source>Your Trigram is:</source>
+        <translation>您的卦：</translation>
+    </message>
+    <message>
+        <source>Compass Reading</source>
+        <translation>罗盘读数</translation>
+    </message>
+    <message>
+        <source>Facing Direction</source>
+        <translation>朝向</translation>
+    </message>
+    <message>
+        <source>Sitting Direction</source>
+        <translation>坐向</translation>
+    </message>
+    <message>
+        <source>House Trigram Compatibility</source>
+        <translation>宅卦相配程度</translation>
+    </message>
+    <message>
+        <source>Eight House Feng Shui reading for %1</source>
+        <translation>%1 的八宅风水解读</translation>
     </message>
 </context>
 <context>
@@ -570,7 +657,7 @@ Save the reading anyway?</source>
         <translation>选择来源文件</translation>
     </message>
     <message>
-        <source>The file "%1" no longer exists. It has been removed from the list of recent files.</source>
+        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>文件“%1”已不存在，已从最近使用的文件清单中移除。</translation>
     </message>
 </context>
@@ -911,11 +998,11 @@ Save the reading anyway?</source>
         <translation>计算年份 %1:%2 年始于农历新年，%3</translation>
     </message>
     <message>
-        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)</source>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
         <translation>命卦数 5 依性别：男性取坤，女性取艮（命卦数 8)</translation>
     </message>
     <message>
-        <source>Kua 5: both sexes take the Kun row (Kua 2's)</source>
+        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
         <translation>命卦数 5:男女皆取坤（命卦数 2)</translation>
     </message>
 </context>
@@ -970,7 +1057,7 @@ Save the reading anyway?</source>
         <translation>依性别</translation>
     </message>
     <message>
-        <source>Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen).</source>
+        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
         <translation>命卦数 5 的男性取命卦数 2（坤）,女性取命卦数 8（艮）。</translation>
     </message>
 </context>
@@ -996,7 +1083,7 @@ Save the reading anyway?</source>
         <translation>显示本说明后结束。</translation>
     </message>
     <message>
-        <source>Displays the program's name and version and ends.</source>
+        <source>Displays the program&apos;s name and version and ends.</source>
         <translation>显示程序名称与版本后结束。</translation>
     </message>
     <message>
@@ -1004,7 +1091,7 @@ Save the reading anyway?</source>
         <translation>启动时显示的已保存解读 (.eih)。若程序已在运行，文件会在该处显示，本次启动随即结束。</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>输入“%1 --help”以取得更多信息。</translation>
     </message>
     <message>
@@ -1047,11 +1134,11 @@ Save the reading anyway?</source>
         <translation>请输入您的消息</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>请输入朋友的姓名</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>请输入朋友的电子邮件</translation>
     </message>
     <message>
@@ -1067,11 +1154,11 @@ Save the reading anyway?</source>
         <translation>您的消息</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>朋友的姓名</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>朋友的电子邮件地址</translation>
     </message>
 </context>
@@ -1113,7 +1200,7 @@ Save the reading anyway?</source>
 <context>
     <name>eh::UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>本软件可能有可用的更新
 您要检查更新吗？</translation>
     </message>
@@ -1121,7 +1208,7 @@ Save the reading anyway?</source>
 <context>
     <name>eh::cli</name>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>输入“%1 --help”以取得更多信息。</translation>
     </message>
     <message>

@@ -509,12 +509,99 @@ Each one is small, easy to use and free to download. Find the one that helps you
 <context>
     <name>eh::Offers</name>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <translation>將本軟體與您的網站聯合品牌，提升網站的忠誠度與流量。把您網站的名稱與連結放在這裡。詳情請見「說明」。按此了解聯合品牌的更多資訊。</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>居家創業機會。開創您自己的網路事業，透過網路賺錢。為您的網站取得完全掛上您品牌的本軟體。按此了解詳情。</translation>
+    </message>
+</context>
+<context>
+    <name>eh::PrintedReading</name>
+    <message>
+        <source>Date of birth:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>性別：</translation>
+    </message>
+    <message>
+        <source>Counted year:</source>
+        <translation>計算年份：</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>列印於 %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 頁，共 %2 頁</translation>
+    </message>
+    <message>
+        <source>Kua number</source>
+        <translation>命卦數</translation>
+    </message>
+    <message>
+        <source>Trigram</source>
+        <translation>卦</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>五行</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>You are a person of the</source>
+        <translation>您屬於</translation>
+    </message>
+    <message>
+        <source>%1 Group</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Colours of the grid</source>
+        <translation>方位圖的顏色</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Good Direction Map</source>
+        <translation>吉方位圖</translation>
+    </message>
+    <message>
+        <source>Your House Trigram is:</source>
+        <translation>您的宅卦：</translation>
+    </message>
+    <message>
+        <source>Your Trigram is:</source>
+        <translation>您的卦：</translation>
+    </message>
+    <message>
+        <source>Compass Reading</source>
+        <translation>羅盤讀數</translation>
+    </message>
+    <message>
+        <source>Facing Direction</source>
+        <translation>朝向</translation>
+    </message>
+    <message>
+        <source>Sitting Direction</source>
+        <translation>坐向</translation>
+    </message>
+    <message>
+        <source>House Trigram Compatibility</source>
+        <translation>宅卦相配程度</translation>
+    </message>
+    <message>
+        <source>Eight House Feng Shui reading for %1</source>
+        <translation>%1 的八宅風水解讀</translation>
     </message>
 </context>
 <context>
@@ -570,7 +657,7 @@ Save the reading anyway?</source>
         <translation>選擇來源檔案</translation>
     </message>
     <message>
-        <source>The file "%1" no longer exists. It has been removed from the list of recent files.</source>
+        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>檔案「%1」已不存在，已從最近使用的檔案清單中移除。</translation>
     </message>
 </context>
@@ -911,11 +998,11 @@ Save the reading anyway?</source>
         <translation>計算年份 %1:%2 年始於農曆新年，%3</translation>
     </message>
     <message>
-        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)</source>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
         <translation>命卦數 5 依性別：男性取坤，女性取艮（命卦數 8)</translation>
     </message>
     <message>
-        <source>Kua 5: both sexes take the Kun row (Kua 2's)</source>
+        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
         <translation>命卦數 5:男女皆取坤（命卦數 2)</translation>
     </message>
 </context>
@@ -970,7 +1057,7 @@ Save the reading anyway?</source>
         <translation>依性別</translation>
     </message>
     <message>
-        <source>Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen).</source>
+        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
         <translation>命卦數 5 的男性取命卦數 2（坤）,女性取命卦數 8（艮）。</translation>
     </message>
 </context>
@@ -996,7 +1083,7 @@ Save the reading anyway?</source>
         <translation>顯示本說明後結束。</translation>
     </message>
     <message>
-        <source>Displays the program's name and version and ends.</source>
+        <source>Displays the program&apos;s name and version and ends.</source>
         <translation>顯示程式名稱與版本後結束。</translation>
     </message>
     <message>
@@ -1004,7 +1091,7 @@ Save the reading anyway?</source>
         <translation>啟動時顯示的已儲存解讀 (.eih)。若程式已在執行，檔案會在該處顯示，本次啟動隨即結束。</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>輸入「%1 --help」以取得更多資訊。</translation>
     </message>
     <message>
@@ -1047,11 +1134,11 @@ Save the reading anyway?</source>
         <translation>請輸入您的訊息</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>請輸入朋友的姓名</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>請輸入朋友的電子郵件</translation>
     </message>
     <message>
@@ -1067,11 +1154,11 @@ Save the reading anyway?</source>
         <translation>您的訊息</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>朋友的姓名</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>朋友的電子郵件地址</translation>
     </message>
 </context>
@@ -1113,14 +1200,14 @@ Save the reading anyway?</source>
 <context>
     <name>eh::UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-        <translation>本軟體可能有可用的更新<byte value="xd" />您要檢查更新嗎？</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>本軟體可能有可用的更新<byte value="xd"/>您要檢查更新嗎？</translation>
     </message>
 </context>
 <context>
     <name>eh::cli</name>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>輸入「%1 --help」以取得更多資訊。</translation>
     </message>
     <message>

@@ -3,14 +3,19 @@
 // option names never do.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <string>
 #include <vector>
 
+#include "pdf_tools.h"
 #include "run_cli.h"
 
 namespace {
 
 using eh::test::CliRun;
+using eh::test::pdfInfo;
+using eh::test::pdfText;
 using eh::test::RunCli;
 using eh::test::RunOptions;
 
@@ -50,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
                                {"Frau Ann", "Ihr Trigramm", "Ihre Erfolgsrichtung (Sheng Chi)",
                                 "Trigramm:", "Erde", "Nordost", "Sitzrichtung"}}),
     [](const testing::TestParamInfo<ReportCase> &info) { return info.param.language; });
+
+// The printed reading speaks the language too; its title names the reading.
+TEST(CliLanguage, PdfInTheReadersLanguage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("ann.pdf"));
+    std::vector<std::string> arguments = kAnn;
+    arguments.insert(arguments.end(), {"--pdf", pdf.toStdString()});
+    const CliRun run = RunCli(arguments, {}, In("zh_CN"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = pdfText(pdf);
+    for (const std::string expected :
+         {"Ann 女士", "个人卦象", "出生日期", "1970年1月10日", "生气 (Sheng Chi)", "西四命",
+          "您的绝命方位 (Chueh Ming)", "八宅方位图"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing from\n" << text;
+    EXPECT_EQ(pdfInfo(pdf)["Title"], "Ann 的八宅风水解读");
+}
 
 TEST(CliLanguage, FollowsTheFirstLanguageItSpeaksAndOtherwiseEnglish)
 {

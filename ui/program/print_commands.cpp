@@ -1,5 +1,6 @@
 // The reading on paper: printing it, previewing its pages, exporting it as
 // a PDF file. All three draw through the one report renderer.
+#include "language.h"
 #include "printed_reading.h"
 #include "program.h"
 #include "result_window.h"
@@ -23,8 +24,8 @@ void Program::printReading()
     QString reason;
     const Reading reading = reading_;
     const QDate printed = services_.today();
-    const PrintJob job{reportTitle(reading), [&](QPagedPaintDevice &device) {
-                           const Status painted = paintReport(reading, device, printed);
+    const PrintJob job{reportTitle(reading, readerWording()), [&](QPagedPaintDevice &device) {
+                           const Status painted = paintReport(reading, device, printed, readerWording());
                            if (!painted)
                                reason = text(painted.error().message);
                            return painted.ok();
@@ -40,9 +41,10 @@ void Program::previewReading()
 {
     const Reading reading = reading_;
     const QDate printed = services_.today();
-    services_.previewPrint(resultWindow_.get(), {reportTitle(reading), [&](QPagedPaintDevice &device) {
-                                                     return paintReport(reading, device, printed).ok();
-                                                 }});
+    services_.previewPrint(resultWindow_.get(),
+                           {reportTitle(reading, readerWording()), [&](QPagedPaintDevice &device) {
+                                return paintReport(reading, device, printed, readerWording()).ok();
+                            }});
 }
 
 void Program::exportPdf()
@@ -55,7 +57,9 @@ void Program::exportPdf()
          false, recentFiles_.lastFolder(), pdfFileName(reading)});
     if (!path)
         return;
-    if (const Status written = writeReportPdf(reading, *path, defaultPaper(), services_.today()); !written) {
+    if (const Status written
+        = writeReportPdf(reading, *path, defaultPaper(), services_.today(), readerWording());
+        !written) {
         services_.showMessage(parent,
                               {programTitle(),
                                tr("The reading was not exported.\n") + text(written.error().message),
