@@ -66,26 +66,33 @@ void InputWindow::buildLayout()
     place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3255);
     fraDetails->setFont(verdana(8.25, true));
     useGroupFrameStyle(fraDetails);
+    // The fields sit on a clear pane that carries their plain font, so that
+    // they are born with it: a font change makes a list box build its drop-
+    // down list at once, which costs more at start-up than the list itself.
+    auto *fields = new QWidget(fraDetails);
+    fields->setObjectName(QStringLiteral("fraDetailsFields"));
+    fields->setGeometry(fraDetails->rect());
+    fields->setFont(verdana());
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_0"), QStringLiteral("Name"),
               twipsRect(720, 450, 555, 195));
-    txtName_ = new QLineEdit(fraDetails);
+    txtName_ = new QLineEdit(fields);
     place(txtName_, QStringLiteral("txtName"), 1560, 390, 3105, 300);
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_1"), QStringLiteral("Birth Date"),
               twipsRect(300, 855, 975, 195));
-    cboDate_ = new QComboBox(fraDetails);
+    cboDate_ = new QComboBox(fields);
     place(cboDate_, QStringLiteral("cboDate"), 1530, 795, 645, 315);
-    cboMonth_ = new QComboBox(fraDetails);
+    cboMonth_ = new QComboBox(fields);
     place(cboMonth_, QStringLiteral("cboMonth"), 2235, 795, 1305, 315);
-    cboYear_ = new QComboBox(fraDetails);
+    cboYear_ = new QComboBox(fields);
     place(cboYear_, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
 
     boldLabel(fraDetails, QStringLiteral("lblLabel_2"), QStringLiteral("Sex"),
               twipsRect(870, 1230, 360, 195));
-    optSex_[0] = new QRadioButton(QStringLiteral("Male"), fraDetails);
+    optSex_[0] = new QRadioButton(QStringLiteral("Male"), fields);
     place(optSex_[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
-    optSex_[1] = new QRadioButton(QStringLiteral("Female"), fraDetails);
+    optSex_[1] = new QRadioButton(QStringLiteral("Female"), fields);
     place(optSex_[1], QStringLiteral("optSex_1"), 2430, 1230, 915, 225);
     sexGroup_ = new QButtonGroup(this);
     sexGroup_->addButton(optSex_[0], 0);
@@ -97,12 +104,12 @@ void InputWindow::buildLayout()
         fraDetails, QStringLiteral("lblLabel_4"),
         QStringLiteral("(Take this reading standing with your back to the facing direction of the house)"),
         twipsRect(180, 1875, 4455, 435));
-    cboCompass_ = new QComboBox(fraDetails);
+    cboCompass_ = new QComboBox(fields);
     place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
     // Beside the list, an exact bearing for those who took one; optional.
     boldLabel(fraDetails, QStringLiteral("lblBearing"), QStringLiteral("or \u00B0"),
               twipsRect(3330, 2355, 495, 195));
-    txtBearing_ = new QLineEdit(fraDetails);
+    txtBearing_ = new QLineEdit(fields);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
     txtBearing_->setToolTip(QStringLiteral("The bearing of the facing direction in degrees, such as 183.5"));
@@ -110,10 +117,6 @@ void InputWindow::buildLayout()
     cmdProceed_ = new QPushButton(QStringLiteral("&Get My Eight House Feng Shui Reading"), fraDetails);
     place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
     cmdProceed_->setFont(verdana(8.25, true));
-
-    for (QWidget *plain : std::initializer_list<QWidget *>{txtName_, cboDate_, cboMonth_, cboYear_,
-                                                           cboCompass_, txtBearing_, optSex_[0], optSex_[1]})
-        plain->setFont(verdana());
 
     auto *fraFullBrand = new QGroupBox(this);
     place(fraFullBrand, QStringLiteral("fraFullBrand"), 30, 4440, 7005, 855);
