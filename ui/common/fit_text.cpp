@@ -97,10 +97,14 @@ void fitText(QWidget &control)
         if (label)
             control.setProperty(kFirstAlignment, static_cast<int>(label->alignment()));
     }
-    control.setGeometry(control.property(kFirstGeometry).toRect());
-    control.setFont(control.property(kFirstFont).value<QFont>());
-    if (label)
-        label->setAlignment(Qt::Alignment(control.property(kFirstAlignment).toInt()));
+    // Only what differs is set again: every font change costs at start-up.
+    if (const QRect first = control.property(kFirstGeometry).toRect(); control.geometry() != first)
+        control.setGeometry(first);
+    if (const auto first = control.property(kFirstFont).value<QFont>(); control.font() != first)
+        control.setFont(first);
+    if (const auto first = Qt::Alignment(control.property(kFirstAlignment).toInt());
+        label && label->alignment() != first)
+        label->setAlignment(first);
     if (showsWholeText(control))
         return;
     if (const QRect room = control.property(kRoom).toRect(); !room.isEmpty()) {

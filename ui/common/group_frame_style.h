@@ -3,6 +3,8 @@
 #include <QProxyStyle>
 
 class QGroupBox;
+class QPainter;
+class QRectF;
 
 namespace eh {
 
@@ -19,6 +21,10 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
 };
+
+// The frame itself: a faint rounded outline over an all but clear fill,
+// `frame` being the outline's centre line.
+void paintGroupFrame(QPainter *painter, const QRectF &frame);
 
 // Gives a group box the painted frame; the style is shared and lives as long
 // as the application.

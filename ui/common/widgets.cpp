@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -21,12 +23,30 @@ QString titleBarText()
     return QLatin1StringView(kWindowTitle.data(), static_cast<qsizetype>(kWindowTitle.size()));
 }
 
+namespace {
+
+// Whether the machine has Verdana itself. QFontDatabase::hasFamily would also
+// ask fontconfig for an alias of the name, one more slow search at start-up;
+// an alias would end at the same font as the fallback below anyway.
+bool verdanaInstalled()
+{
+    const QString verdana = QStringLiteral("Verdana");
+    const QStringList installed = QFontDatabase::families();
+    return std::any_of(installed.cbegin(), installed.cend(), [&](const QString &family) {
+        // A family that several foundries make is listed as "Family [Foundry]".
+        return family.compare(verdana, Qt::CaseInsensitive) == 0
+            || family.startsWith(verdana + QStringLiteral(" ["), Qt::CaseInsensitive);
+    });
+}
+
+}  // namespace
+
 QFont verdana(double pointSize, bool bold)
 {
     // Asking for a family the machine lacks makes every new font go through
     // fontconfig's fallback search, which is slow; so ask for Verdana only
     // where it is installed.
-    static const QStringList families = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+    static const QStringList families = verdanaInstalled()
         ? QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}
         : QStringList{QStringLiteral("DejaVu Sans")};
     QFont font;

@@ -63,14 +63,23 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
 
 void InputWindow::fillLists()
 {
+    // Each list filled in one go: item by item, every insertion is announced.
+    QStringList days;
     for (int day = 1; day <= kDaysListed; ++day)
-        cboDate_->addItem(QString::number(day));
+        days.append(QString::number(day));
+    cboDate_->addItems(days);
+    QStringList months;
     for (int month = 1; month <= static_cast<int>(kMonthCount); ++month)
-        cboMonth_->addItem(QString::fromStdString(readerWording().month(month)));
+        months.append(QString::fromStdString(readerWording().month(month)));
+    cboMonth_->addItems(months);
+    QStringList years;
     for (int year = kFirstListedYear; year <= kLastListedYear; ++year)
-        cboYear_->addItem(QString::number(year));
+        years.append(QString::number(year));
+    cboYear_->addItems(years);
+    QStringList ranges;
     for (const House &house : kHouses)
-        cboCompass_->addItem(toQString(house.compassRange));
+        ranges.append(toQString(house.compassRange));
+    cboCompass_->addItems(ranges);
 
     cboDate_->setCurrentIndex(0);
     cboMonth_->setCurrentIndex(0);

@@ -66,31 +66,38 @@ void InputWindow::buildLayout()
     place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3255);
     fraDetails->setFont(verdana(8.25, true));
     useGroupFrameStyle(fraDetails);
+    // The fields sit on a clear pane that carries their plain font, so that
+    // they are born with it: a font change makes a list box build its drop-
+    // down list at once, which costs more at start-up than the list itself.
+    auto *fields = new QWidget(fraDetails);
+    fields->setObjectName(QStringLiteral("fraDetailsFields"));
+    fields->setGeometry(fraDetails->rect());
+    fields->setFont(verdana());
 
     // Longer words than the English ones may take the free space left of
     // the fields, ending where the English ones end.
     setTextRoom(
         *boldLabel(fraDetails, QStringLiteral("lblLabel_0"), tr("Name"), twipsRect(720, 450, 555, 195)),
         twipsRect(60, 450, 1215, 195), Qt::AlignRight | Qt::AlignVCenter);
-    txtName_ = new QLineEdit(fraDetails);
+    txtName_ = new QLineEdit(fields);
     place(txtName_, QStringLiteral("txtName"), 1560, 390, 3105, 300);
 
     setTextRoom(
         *boldLabel(fraDetails, QStringLiteral("lblLabel_1"), tr("Birth Date"), twipsRect(300, 855, 975, 195)),
         twipsRect(60, 855, 1440, 195), Qt::AlignRight | Qt::AlignVCenter);
-    cboDate_ = new QComboBox(fraDetails);
+    cboDate_ = new QComboBox(fields);
     place(cboDate_, QStringLiteral("cboDate"), 1530, 795, 645, 315);
-    cboMonth_ = new QComboBox(fraDetails);
+    cboMonth_ = new QComboBox(fields);
     place(cboMonth_, QStringLiteral("cboMonth"), 2235, 795, 1305, 315);
-    cboYear_ = new QComboBox(fraDetails);
+    cboYear_ = new QComboBox(fields);
     place(cboYear_, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
 
     setTextRoom(
         *boldLabel(fraDetails, QStringLiteral("lblLabel_2"), tr("Sex"), twipsRect(870, 1230, 360, 195)),
         twipsRect(60, 1230, 1440, 195), Qt::AlignRight | Qt::AlignVCenter);
-    optSex_[0] = new QRadioButton(QString::fromStdString(readerWording().sex(Sex::Male)), fraDetails);
+    optSex_[0] = new QRadioButton(QString::fromStdString(readerWording().sex(Sex::Male)), fields);
     place(optSex_[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
-    optSex_[1] = new QRadioButton(QString::fromStdString(readerWording().sex(Sex::Female)), fraDetails);
+    optSex_[1] = new QRadioButton(QString::fromStdString(readerWording().sex(Sex::Female)), fields);
     place(optSex_[1], QStringLiteral("optSex_1"), 2430, 1230, 915, 225);
     setTextRoom(*optSex_[0], twipsRect(1560, 1230, 1300, 225));
     setTextRoom(*optSex_[1], twipsRect(2430, 1230, 1800, 225));
@@ -103,11 +110,11 @@ void InputWindow::buildLayout()
     boldLabel(fraDetails, QStringLiteral("lblLabel_4"),
               tr("(Take this reading standing with your back to the facing direction of the house)"),
               twipsRect(180, 1875, 4455, 435));
-    cboCompass_ = new QComboBox(fraDetails);
+    cboCompass_ = new QComboBox(fields);
     place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
     // Beside the list, an exact bearing for those who took one; optional.
     boldLabel(fraDetails, QStringLiteral("lblBearing"), tr("or \u00B0"), twipsRect(3330, 2355, 495, 195));
-    txtBearing_ = new QLineEdit(fraDetails);
+    txtBearing_ = new QLineEdit(fields);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
     txtBearing_->setToolTip(tr("The bearing of the facing direction in degrees, such as 183.5"));
@@ -115,10 +122,6 @@ void InputWindow::buildLayout()
     cmdProceed_ = new QPushButton(tr("&Get My Eight House Feng Shui Reading"), fraDetails);
     place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
     cmdProceed_->setFont(verdana(8.25, true));
-
-    for (QWidget *plain : std::initializer_list<QWidget *>{txtName_, cboDate_, cboMonth_, cboYear_,
-                                                           cboCompass_, txtBearing_, optSex_[0], optSex_[1]})
-        plain->setFont(verdana());
 
     auto *fraFullBrand = new QGroupBox(this);
     place(fraFullBrand, QStringLiteral("fraFullBrand"), 30, 4440, 7005, 855);

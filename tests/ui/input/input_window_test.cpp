@@ -1,10 +1,12 @@
 // The input window as a user meets it: defaults, the four input checks and
 // a reading request that hands over to the result window.
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QStandardPaths>
 
 #include "harness.h"
+#include "widgets.h"
 
 using namespace eh;
 using namespace eh::test;
@@ -40,6 +42,25 @@ private Q_SLOTS:
         QVERIFY(control<QRadioButton>(window, QStringLiteral("optSex_0"))->isChecked());
         QVERIFY(control<QLineEdit>(window, QStringLiteral("txtName"))->text().isEmpty());
         QVERIFY(!control<QComboBox>(window, QStringLiteral("cboDate"))->isEditable());
+    }
+
+    void fieldsAndTheirDropDownLists_havePlainFont()
+    {
+        Harness h;
+        h.start();
+        InputWindow &window = h.input();
+        const QFont plain = verdana();
+        for (const char *name : {"txtName", "cboDate", "cboMonth", "cboYear", "cboCompass", "txtBearing",
+                                 "optSex_0", "optSex_1"}) {
+            auto *field = control<QWidget>(window, QLatin1StringView(name));
+            QCOMPARE(field->font(), plain);
+            if (auto *list = qobject_cast<QComboBox *>(field)) {
+                list->showPopup();
+                QCOMPARE(list->view()->font(), plain);
+                list->hidePopup();
+            }
+        }
+        QCOMPARE(control<QWidget>(window, QStringLiteral("fraDetails"))->font(), verdana(8.25, true));
     }
 
     void invalidInput_showsItsMessage_data()
