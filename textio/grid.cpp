@@ -53,16 +53,18 @@ using Matrix = std::array<std::array<Cell, 3>, 3>;
 
 Matrix arrangeCells(const GoodCells &cells, std::string_view centre, const Wording &wording)
 {
-    Matrix matrix{};
+    Matrix matrix;
     for (const Direction direction : kDirections) {
         const Place place = placeOf(direction);
         const std::optional<Aspect> aspect = cells[indexOf(direction)];
-        const Highlight *highlight = aspect ? &kHighlights[indexOf(*aspect)] : nullptr;
-        matrix[place.row][place.column]
-            = {wording.direction(direction, DirectionForm::Short),
-               highlight ? wording.text("eh::Grid", highlight->name.data()) : std::string(), highlight};
+        Cell &cell = matrix[place.row][place.column];
+        cell.caption = wording.direction(direction, DirectionForm::Short);
+        if (aspect) {
+            cell.highlight = &kHighlights[indexOf(*aspect)];
+            cell.colourName = wording.text("eh::Grid", cell.highlight->name.data());
+        }
     }
-    matrix[1][1] = {std::string(centre), {}, nullptr};
+    matrix[1][1].caption = centre;
     return matrix;
 }
 
@@ -70,7 +72,7 @@ using Markers = std::array<std::array<std::string, 3>, 3>;
 
 Markers arrangeMarkers(const HouseReading &house, const Wording &wording)
 {
-    Markers arranged{};
+    Markers arranged;
     const Place facing = placeOf(house.facing);
     const Place sitting = placeOf(house.sitting);
     arranged[facing.row][facing.column] = wording.text(ResultPage::kContext, ResultPage::kFacingMarker);
@@ -118,7 +120,7 @@ std::string drawGrid(const GoodCells &cells, std::string_view centre, bool colou
 {
     const Matrix matrix = arrangeCells(cells, centre, wording);
     const bool markers = house != nullptr;
-    const Markers markerAt = house ? arrangeMarkers(*house, wording) : Markers{};
+    const Markers markerAt = house ? arrangeMarkers(*house, wording) : Markers();
 
     std::string border(indent);
     if (markers)
