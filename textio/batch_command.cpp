@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "out_buffer.h"
 #include "terminal_text.h"
+#include "translate_noop.h"
 
 namespace eh::cli {
 
@@ -33,7 +34,8 @@ int runBatchCommand(const CommandLine &line)
 {
     const auto &operands = line.operands;
     if (operands.size() > 1)
-        return usageError("extra operand '" + escapeControls(operands[1]) + "'");
+        return usageError(
+            said(EH_TRANSLATE_NOOP("eh::cli", "extra operand '%1'"), {escapeControls(operands[1])}));
 
     SchoolRules rules;
     if (const auto status = readRules(line, rules))
@@ -42,7 +44,8 @@ int runBatchCommand(const CommandLine &line)
     const std::string path = operands.empty() ? std::string("-") : std::string(operands[0]);
     const std::unique_ptr<std::FILE, FileCloser> input(path == "-" ? stdin : std::fopen(path.c_str(), "rb"));
     if (!input) {
-        complain("cannot open '" + escapeControls(path) + "': " + std::strerror(errno));
+        complain(said(EH_TRANSLATE_NOOP("eh::cli", "cannot open '%1': %2"),
+                      {escapeControls(path), std::strerror(errno)}));
         return kBadInput;
     }
 
@@ -52,11 +55,11 @@ int runBatchCommand(const CommandLine &line)
         = runBatch(input.get(), out, errors, rules, line.yearStart.has_value() || line.kua5.has_value());
     errors.flush();
     if (!out.flush()) {
-        complain("write error: " + std::string(std::strerror(out.error())));
+        complain(said(EH_TRANSLATE_NOOP("eh::cli", "write error: %1"), {std::strerror(out.error())}));
         return kBadInput;
     }
     if (outcome.inputFailed) {
-        complain("read error on '" + escapeControls(path) + "'");
+        complain(said(EH_TRANSLATE_NOOP("eh::cli", "read error on '%1'"), {escapeControls(path)}));
         return kBadInput;
     }
     return outcome.refused > 0 || outcome.headerRefused ? kBadInput : kSuccess;

@@ -5,6 +5,7 @@
 #include "house.h"
 #include "messages.h"
 #include "terminal_text.h"
+#include "translate_noop.h"
 
 #ifndef EH_VERSION
 #error "EH_VERSION must name the program's version"
@@ -86,13 +87,15 @@ const CLI::Option *findLong(std::string_view name, const std::vector<const CLI::
         if (candidate.empty() || !candidate.starts_with(name))
             continue;
         if (found) {
-            error = "option " + singleQuoted("--" + std::string(name)) + " is ambiguous";
+            error = said(EH_TRANSLATE_NOOP("eh::cli", "option %1 is ambiguous"),
+                         {singleQuoted("--" + std::string(name))});
             return nullptr;
         }
         found = option;
     }
     if (!found)
-        error = "unrecognized option " + singleQuoted("--" + std::string(name));
+        error = said(EH_TRANSLATE_NOOP("eh::cli", "unrecognized option %1"),
+                     {singleQuoted("--" + std::string(name))});
     return found;
 }
 

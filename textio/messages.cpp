@@ -4,8 +4,14 @@
 
 #include "language.h"
 #include "terminal_text.h"
+#include "translate_noop.h"
 
 namespace eh::cli {
+
+std::string said(const char *english, std::initializer_list<std::string> arguments)
+{
+    return readerWording().format("eh::cli", english, arguments);
+}
 
 std::string complaint(std::string_view message)
 {
@@ -27,7 +33,7 @@ int writeOut(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        complain("write error");
+        complain(said(EH_TRANSLATE_NOOP("eh::cli", "write error")));
         return kBadInput;
     }
     return kSuccess;
@@ -36,10 +42,9 @@ int writeOut(std::string_view text)
 int usageError(std::string_view message)
 {
     complain(message);
-    std::string hint = translatedText("eh::cli", "Try '%1 --help' for more information.");
-    if (const std::size_t at = hint.find("%1"); at != std::string::npos)
-        hint.replace(at, 2, kProgramName);
-    hint += '\n';
+    const std::string hint = said(EH_TRANSLATE_NOOP("eh::cli", "Try '%1 --help' for more information."),
+                                  {std::string(kProgramName)})
+        + '\n';
     std::fwrite(hint.data(), 1, hint.size(), stderr);
     return kUsageError;
 }

@@ -13,6 +13,7 @@
 #include "saved_reading.h"
 #include "terminal.h"
 #include "terminal_text.h"
+#include "translate_noop.h"
 
 namespace eh::cli {
 
@@ -32,7 +33,8 @@ std::optional<int> checkOperands(const CommandLine &line, std::size_t count, std
     if (line.operands.size() < count)
         return usageError(missing);
     if (line.operands.size() > count)
-        return usageError("extra operand '" + escapeControls(line.operands[count]) + "'");
+        return usageError(
+            said(EH_TRANSLATE_NOOP("eh::cli", "extra operand '%1'"), {escapeControls(line.operands[count])}));
     return std::nullopt;
 }
 
@@ -41,16 +43,20 @@ std::optional<int> readPresentation(const CommandLine &line, Presentation &prese
     presentation.json = line.json;
     presentation.pdf = line.pdf;
     if (line.json && line.pdf)
-        return usageError("'--json' and '--pdf' cannot be given together");
+        return usageError(
+            said(EH_TRANSLATE_NOOP("eh::cli", "'--json' and '--pdf' cannot be given together")));
     if (line.pdf && line.pdf->empty())
-        return usageError("option '--pdf' needs a file name");
+        return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "option '--pdf' needs a file name")));
     presentation.rulesGiven = line.yearStart.has_value() || line.kua5.has_value();
     ColourChoice choice = ColourChoice::Auto;
     if (line.color) {
         const auto named = colourChoiceFor(*line.color);
         if (!named)
-            return usageError("invalid argument '" + escapeControls(*line.color)
-                              + "' for '--color'; valid arguments are 'always', 'never' and 'auto'");
+            return usageError(said(
+                EH_TRANSLATE_NOOP(
+                    "eh::cli",
+                    "invalid argument '%1' for '--color'; valid arguments are 'always', 'never' and 'auto'"),
+                {escapeControls(*line.color)}));
         choice = *named;
     }
     presentation.colour = useColour(choice);
@@ -64,16 +70,19 @@ std::optional<int> readRules(const CommandLine &line, SchoolRules &rules)
     if (line.yearStart) {
         const auto rule = yearStartNamed(*line.yearStart);
         if (!rule)
-            return usageError("invalid argument '" + escapeControls(*line.yearStart)
-                              + "' for '--year-start'; valid arguments are 'march', 'lichun' and "
-                                "'lunar-new-year'");
+            return usageError(said(EH_TRANSLATE_NOOP("eh::cli",
+                                                     "invalid argument '%1' for '--year-start'; valid "
+                                                     "arguments are 'march', 'lichun' and 'lunar-new-year'"),
+                                   {escapeControls(*line.yearStart)}));
         rules.yearStart = *rule;
     }
     if (line.kua5) {
         const auto rule = kua5Named(*line.kua5);
         if (!rule)
-            return usageError("invalid argument '" + escapeControls(*line.kua5)
-                              + "' for '--kua5'; valid arguments are 'kun' and 'by-sex'");
+            return usageError(said(
+                EH_TRANSLATE_NOOP(
+                    "eh::cli", "invalid argument '%1' for '--kua5'; valid arguments are 'kun' and 'by-sex'"),
+                {escapeControls(*line.kua5)}));
         rules.kua5 = *rule;
     }
     return std::nullopt;
@@ -92,7 +101,8 @@ std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
         = {{line.name, "name"}, {line.sex, "sex"}, {line.born, "born"}, {line.facing, "facing"}};
     for (const auto &[value, name] : options) {
         if (!value)
-            return usageError("missing option '--" + std::string(name) + "'");
+            return usageError(
+                said(EH_TRANSLATE_NOOP("eh::cli", "missing option '--%1'"), {std::string(name)}));
     }
     const RequestText text{*line.name, *line.sex, *line.born, *line.facing, rules};
     Result<ReadingRequest> built = buildRequest(text);
@@ -109,7 +119,7 @@ int show(const ReadingRequest &request, const Presentation &presentation)
     const Reading reading = computeReading(request);
     if (presentation.pdf) {
         if (const Status written = writePdf(reading, *presentation.pdf); !written) {
-            complain(translatedText("eh::cli", "The reading was not written as a PDF.") + "\n"
+            complain(said(EH_TRANSLATE_NOOP("eh::cli", "The reading was not written as a PDF.")) + "\n"
                      + written.error().message);
             return kBadInput;
         }
@@ -138,7 +148,8 @@ int runReadingCommand(const CommandLine &line)
 int runOpenCommand(const CommandLine &line)
 {
     Presentation presentation;
-    if (const auto status = checkOperands(line, 1, "missing file operand"))
+    if (const auto status
+        = checkOperands(line, 1, said(EH_TRANSLATE_NOOP("eh::cli", "missing file operand"))))
         return *status;
     if (const auto status = readPresentation(line, presentation))
         return *status;
@@ -156,21 +167,25 @@ int runSaveCommand(const CommandLine &line)
     if (const auto status = checkOperands(line, 0, {}))
         return *status;
     if (!line.output)
-        return usageError("missing option '--output' (-o FILE.eih)");
+        return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "missing option '--output' (-o FILE.eih)")));
     ReadingRequest request;
     if (const auto status = readRequest(line, request))
         return *status;
 
     const StoredName stored = nameAsStored(request.name);
     if (stored.lossy && !line.lossy) {
-        complain("Some letters of the name cannot be kept in a reading file; it would be saved as \""
-                 + escapeControls(stored.name) + "\". Give --lossy to save it anyway.");
+        complain(said(EH_TRANSLATE_NOOP("eh::cli",
+                                        "Some letters of the name cannot be kept in a reading file; it would "
+                                        "be saved as \"%1\". Give --lossy to save it anyway."),
+                      {escapeControls(stored.name)}));
         return kBadInput;
     }
     if (!line.output->ends_with("eih"))
-        complain("warning: the desktop program opens only files whose names end in \"eih\"");
+        complain(said(EH_TRANSLATE_NOOP(
+            "eh::cli", "warning: the desktop program opens only files whose names end in \"eih\"")));
     if (const Status saved = saveReading(*line.output, request); !saved) {
-        complain(translatedText("eh::cli", "The reading was not saved.") + "\n" + saved.error().message);
+        complain(said(EH_TRANSLATE_NOOP("eh::cli", "The reading was not saved.")) + "\n"
+                 + saved.error().message);
         return kBadInput;
     }
     return kSuccess;

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "messages.h"
 #include "terminal_text.h"
+#include "translate_noop.h"
 
 namespace eh::cli {
 
@@ -30,7 +31,7 @@ int runCli(std::span<const std::string_view> arguments)
     Declaration declaration;
     CLI::App &app = declaration.app();
     if (arguments.empty())
-        return usageError("missing command");
+        return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "missing command")));
     const std::string first(arguments.front());
     if (app.get_help_ptr()->check_name(first))
         return writeOut(helpText(app));
@@ -39,8 +40,10 @@ int runCli(std::span<const std::string_view> arguments)
     CLI::App *command = declaration.command(first);
     if (!command) {
         if (first.starts_with('-'))
-            return usageError("unrecognized option '" + escapeControls(first) + "'");
-        return usageError("unknown command '" + escapeControls(first) + "'");
+            return usageError(
+                said(EH_TRANSLATE_NOOP("eh::cli", "unrecognized option '%1'"), {escapeControls(first)}));
+        return usageError(
+            said(EH_TRANSLATE_NOOP("eh::cli", "unknown command '%1'"), {escapeControls(first)}));
     }
 
     const CanonicalArguments canonical = canonicalArguments(*command, arguments.subspan(1));
@@ -62,7 +65,7 @@ int runCli(std::span<const std::string_view> arguments)
         if (known.name == first)
             return known.run(line);
     }
-    return usageError("unknown command '" + escapeControls(first) + "'");
+    return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "unknown command '%1'"), {escapeControls(first)}));
 }
 
 }  // namespace eh::cli

@@ -1218,5 +1218,85 @@ Die Deutung trotzdem speichern?</translation>
         <source>The reading was not saved.</source>
         <translation>Die Deutung wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>überzähliger Operand „%1“</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>read error on &apos;%1&apos;</source>
+        <translation>Lesefehler in „%1“</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>&apos;--json&apos; and &apos;--pdf&apos; cannot be given together</source>
+        <translation>&apos;--json&apos; und &apos;--pdf&apos; können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>option &apos;--pdf&apos; needs a file name</source>
+        <translation>Die Option &apos;--pdf&apos; braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--color&apos;; valid arguments are &apos;always&apos;, &apos;never&apos; and &apos;auto&apos;</source>
+        <translation>ungültiges Argument „%1“ für &apos;--color&apos;; gültig sind &apos;always&apos;, &apos;never&apos; und &apos;auto&apos;</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--year-start&apos;; valid arguments are &apos;march&apos;, &apos;lichun&apos; and &apos;lunar-new-year&apos;</source>
+        <translation>ungültiges Argument „%1“ für &apos;--year-start&apos;; gültig sind &apos;march&apos;, &apos;lichun&apos; und &apos;lunar-new-year&apos;</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--kua5&apos;; valid arguments are &apos;kun&apos; and &apos;by-sex&apos;</source>
+        <translation>ungültiges Argument „%1“ für &apos;--kua5&apos;; gültig sind &apos;kun&apos; und &apos;by-sex&apos;</translation>
+    </message>
+    <message>
+        <source>missing option &apos;--%1&apos;</source>
+        <translation>Die Option &apos;--%1&apos; fehlt</translation>
+    </message>
+    <message>
+        <source>missing file operand</source>
+        <translation>Der Dateioperand fehlt</translation>
+    </message>
+    <message>
+        <source>missing option &apos;--output&apos; (-o FILE.eih)</source>
+        <translation>Die Option &apos;--output&apos; (-o DATEI.eih) fehlt</translation>
+    </message>
+    <message>
+        <source>Some letters of the name cannot be kept in a reading file; it would be saved as &quot;%1&quot;. Give --lossy to save it anyway.</source>
+        <translation>Einige Zeichen des Namens können in einer Deutungsdatei nicht gespeichert werden; er würde als „%1“ gespeichert. Mit --lossy wird trotzdem gespeichert.</translation>
+    </message>
+    <message>
+        <source>warning: the desktop program opens only files whose names end in &quot;eih&quot;</source>
+        <translation>Warnung: Das Desktop-Programm öffnet nur Dateien, deren Namen auf „eih“ enden</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>Der Befehl fehlt</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>option %1 is ambiguous</source>
+        <translation>Die Option %1 ist mehrdeutig</translation>
+    </message>
+    <message>
+        <source>unrecognized option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
 </context>
 </TS>

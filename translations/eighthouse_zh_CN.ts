@@ -1219,5 +1219,85 @@ Save the reading anyway?</source>
         <source>The reading was not saved.</source>
         <translation>解读未保存。</translation>
     </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>多余的操作数“%1”</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>写入错误：%1</translation>
+    </message>
+    <message>
+        <source>read error on &apos;%1&apos;</source>
+        <translation>读取“%1”时发生错误</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>&apos;--json&apos; and &apos;--pdf&apos; cannot be given together</source>
+        <translation>&apos;--json&apos; 与 &apos;--pdf&apos; 不可同时指定</translation>
+    </message>
+    <message>
+        <source>option &apos;--pdf&apos; needs a file name</source>
+        <translation>选项 &apos;--pdf&apos; 需要文件名称</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--color&apos;; valid arguments are &apos;always&apos;, &apos;never&apos; and &apos;auto&apos;</source>
+        <translation>&apos;--color&apos; 的参数“%1”无效；有效的参数为 &apos;always&apos;、&apos;never&apos; 和 &apos;auto&apos;</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--year-start&apos;; valid arguments are &apos;march&apos;, &apos;lichun&apos; and &apos;lunar-new-year&apos;</source>
+        <translation>&apos;--year-start&apos; 的参数“%1”无效；有效的参数为 &apos;march&apos;、&apos;lichun&apos; 和 &apos;lunar-new-year&apos;</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--kua5&apos;; valid arguments are &apos;kun&apos; and &apos;by-sex&apos;</source>
+        <translation>&apos;--kua5&apos; 的参数“%1”无效；有效的参数为 &apos;kun&apos; 和 &apos;by-sex&apos;</translation>
+    </message>
+    <message>
+        <source>missing option &apos;--%1&apos;</source>
+        <translation>缺少选项 &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>missing file operand</source>
+        <translation>缺少文件操作数</translation>
+    </message>
+    <message>
+        <source>missing option &apos;--output&apos; (-o FILE.eih)</source>
+        <translation>缺少选项 &apos;--output&apos; (-o 文件.eih)</translation>
+    </message>
+    <message>
+        <source>Some letters of the name cannot be kept in a reading file; it would be saved as &quot;%1&quot;. Give --lossy to save it anyway.</source>
+        <translation>姓名中有些字符无法存入解读档；它会被保存为“%1”。加上 --lossy 即可照样保存。</translation>
+    </message>
+    <message>
+        <source>warning: the desktop program opens only files whose names end in &quot;eih&quot;</source>
+        <translation>警告：桌面程序只打开名称以“eih”结尾的文件</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>缺少指令</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>无法辨识的选项“%1”</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知的指令“%1”</translation>
+    </message>
+    <message>
+        <source>option %1 is ambiguous</source>
+        <translation>选项 %1 不明确</translation>
+    </message>
+    <message>
+        <source>unrecognized option %1</source>
+        <translation>无法辨识的选项 %1</translation>
+    </message>
 </context>
 </TS>

@@ -1218,5 +1218,85 @@ Save the reading anyway?</source>
         <source>The reading was not saved.</source>
         <translation>解讀未儲存。</translation>
     </message>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>多餘的運算元「%1」</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>無法開啟「%1」：%2</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>寫入錯誤：%1</translation>
+    </message>
+    <message>
+        <source>read error on &apos;%1&apos;</source>
+        <translation>讀取「%1」時發生錯誤</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>寫入錯誤</translation>
+    </message>
+    <message>
+        <source>&apos;--json&apos; and &apos;--pdf&apos; cannot be given together</source>
+        <translation>&apos;--json&apos; 與 &apos;--pdf&apos; 不可同時指定</translation>
+    </message>
+    <message>
+        <source>option &apos;--pdf&apos; needs a file name</source>
+        <translation>選項 &apos;--pdf&apos; 需要檔案名稱</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--color&apos;; valid arguments are &apos;always&apos;, &apos;never&apos; and &apos;auto&apos;</source>
+        <translation>&apos;--color&apos; 的引數「%1」無效；有效的引數為 &apos;always&apos;、&apos;never&apos; 和 &apos;auto&apos;</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--year-start&apos;; valid arguments are &apos;march&apos;, &apos;lichun&apos; and &apos;lunar-new-year&apos;</source>
+        <translation>&apos;--year-start&apos; 的引數「%1」無效；有效的引數為 &apos;march&apos;、&apos;lichun&apos; 和 &apos;lunar-new-year&apos;</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--kua5&apos;; valid arguments are &apos;kun&apos; and &apos;by-sex&apos;</source>
+        <translation>&apos;--kua5&apos; 的引數「%1」無效；有效的引數為 &apos;kun&apos; 和 &apos;by-sex&apos;</translation>
+    </message>
+    <message>
+        <source>missing option &apos;--%1&apos;</source>
+        <translation>缺少選項 &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>missing file operand</source>
+        <translation>缺少檔案運算元</translation>
+    </message>
+    <message>
+        <source>missing option &apos;--output&apos; (-o FILE.eih)</source>
+        <translation>缺少選項 &apos;--output&apos; (-o 檔案.eih)</translation>
+    </message>
+    <message>
+        <source>Some letters of the name cannot be kept in a reading file; it would be saved as &quot;%1&quot;. Give --lossy to save it anyway.</source>
+        <translation>姓名中有些字元無法存入解讀檔；它會被儲存為「%1」。加上 --lossy 即可照樣儲存。</translation>
+    </message>
+    <message>
+        <source>warning: the desktop program opens only files whose names end in &quot;eih&quot;</source>
+        <translation>警告：桌面程式只開啟名稱以「eih」結尾的檔案</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>缺少指令</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>無法辨識的選項「%1」</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知的指令「%1」</translation>
+    </message>
+    <message>
+        <source>option %1 is ambiguous</source>
+        <translation>選項 %1 不明確</translation>
+    </message>
+    <message>
+        <source>unrecognized option %1</source>
+        <translation>無法辨識的選項 %1</translation>
+    </message>
 </context>
 </TS>
