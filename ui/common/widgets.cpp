@@ -1,15 +1,55 @@
 #include "widgets.h"
 
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
 
 #include "program_info.h"
+#include "readable_colour.h"
 #include "twips.h"
 
 namespace eh {
+
+namespace {
+
+// A link label as a screen reader sees it: a link named by its text, with
+// the press action that follows it.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(LinkLabel *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *link = static_cast<const LinkLabel *>(widget());
+        if (t == QAccessible::Name && link->accessibleName().isEmpty())
+            return link->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<LinkLabel *>(widget())->activate();
+    }
+};
+
+QAccessibleInterface *accessibleLink(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView("eh::LinkLabel"))
+        return new AccessibleLink(static_cast<LinkLabel *>(object));
+    return nullptr;
+}
+
+}  // namespace
 
 QString programTitle()
 {
@@ -81,8 +121,44 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     // The link is the whole label, not an anchor inside its text.
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
-    setTextColour(this, QColor(0, 0, 255));
+    setFocusPolicy(Qt::TabFocus);
+    setDesignTextColour(this, QColor(0, 0, 255));
     setWordWrap(true);
+    static const bool registered = [] {
+        QAccessible::installFactory(accessibleLink);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            Q_EMIT clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    // The keyboard's place must show; without the focus the link looks as always.
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = backgroundBehind(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
