@@ -30,13 +30,20 @@ void InputWindow::setUpKeyboardAndNames(const WebLinks &links)
             sex->setBuddy(optSex_[static_cast<std::size_t>(id)]);
     });
 
+    // A list's name is its entry on some platforms; its description says
+    // what it is for everywhere.
+    const auto list = [](QComboBox *box, const QString &purpose) {
+        box->setAccessibleName(purpose);
+        box->setAccessibleDescription(purpose);
+    };
     txtName_->setAccessibleName(tr("Name"));
-    cboDate_->setAccessibleName(tr("Day of birth"));
-    cboMonth_->setAccessibleName(tr("Month of birth"));
-    cboYear_->setAccessibleName(tr("Year of birth"));
-    cboCompass_->setAccessibleName(tr("Compass range of the house"));
+    list(cboDate_, tr("Day of birth"));
+    list(cboMonth_, tr("Month of birth"));
+    list(cboYear_, tr("Year of birth"));
+    list(cboCompass_, tr("Compass range of the house"));
     cboCompass_->setAccessibleDescription(
-        tr("Take this reading standing with your back to the facing direction of the house"));
+        tr("Compass range of the house: take this reading standing with your back to the facing direction of "
+           "the house"));
     txtBearing_->setAccessibleName(tr("Bearing in degrees"));
     txtBearing_->setAccessibleDescription(txtBearing_->toolTip());
     optSex_[0]->setAccessibleDescription(tr("Sex"));

@@ -120,6 +120,8 @@ void ResultWindow::describeReading(const Reading *reading)
         tell(lblDirectionHouse_[i],
              shown ? cellDescription(direction, reading->house.directions) : name(directionName(direction)));
     }
+    // The personal grid's centre shows nothing; it is still a cell.
+    lblDirection_[8]->setAccessibleName(tr("Centre"));
     tell(lblDirection_[8], tr("Centre"));
     tell(lblDirectionHouse_[8],
          shown ? tr("House trigram %1").arg(name(trigramName(reading->house.trigram))) : tr("Centre"));
