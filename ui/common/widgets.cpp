@@ -148,13 +148,20 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void LinkLabel::paintEvent(QPaintEvent *event)
+void LinkLabel::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    // Drawn as a plain label draws its text: a label that takes the focus
+    // would lay its text out through a text document instead, one pixel
+    // higher.
+    QPainter painter(this);
+    drawFrame(&painter);
+    int flags = static_cast<int>(alignment()) | Qt::TextForceLeftToRight;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
     // The keyboard's place must show; without the focus the link looks as always.
     if (!hasFocus())
         return;
-    QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.backgroundColor = backgroundBehind(this);
