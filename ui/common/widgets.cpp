@@ -116,19 +116,25 @@ void setBackground(QWidget *widget, const QColor &colour)
 }
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
+    static const bool registered = [] {
+        QAccessible::installFactory(accessibleLink);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    setText(text);
     // The link is the whole label, not an anchor inside its text.
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setDesignTextColour(this, QColor(0, 0, 255));
     setWordWrap(true);
-    static const bool registered = [] {
-        QAccessible::installFactory(accessibleLink);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    // A screen reader that listens already may have asked about the label
+    // while it was still being made, and been told it is a plain label.
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(this);
+        known && known->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)
