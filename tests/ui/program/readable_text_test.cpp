@@ -1,6 +1,7 @@
 // Every text of every window reads at WCAG AA (a contrast ratio of at least
 // 4.5:1) in the light palette and in a dark one, whether the desktop was
-// dark when the program started or turned dark while it ran. The colours
+// dark when the program started or turned dark while it ran, under Fusion
+// and under the plain Windows style. The colours
 // are those actually painted: the background is read from the window's
 // pixels behind each text, the label's text colour from its palette (and
 // found among the pixels), the tabs' and frames' text from their pixels.
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTabBar>
 
@@ -238,14 +240,18 @@ class ReadableTextTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    void cleanup()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
 
     void everyTextReadsAtAA_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("desktop");
         for (const QString &window : everyWindowName())
-            for (const char *desktop : {"light", "dark", "turned dark"})
+            for (const char *desktop : {"light", "dark", "turned dark", "dark Windows style"})
                 QTest::newRow(qPrintable(window + QLatin1Char(' ') + QLatin1StringView(desktop)))
                     << window << QString::fromLatin1(desktop);
     }
@@ -254,7 +260,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QString, desktop);
-        if (desktop == QStringLiteral("dark"))
+        if (desktop == QStringLiteral("dark Windows style"))
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        if (desktop.startsWith(QStringLiteral("dark")))
             QApplication::setPalette(darkPalette());
         Harness h;
         QWidget &shown = *openWindow(h, window);
@@ -267,6 +275,9 @@ private Q_SLOTS:
         int checked = 0;
         for (const int page : pagesOf(shown)) {
             showPage(shown, page);
+            // A focus frame drawn across a text would pass for its ink.
+            if (QWidget *focus = QApplication::focusWidget())
+                focus->clearFocus();
             const QImage picture = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
             if (const QString folder = qEnvironmentVariable("EH_WINDOW_SHOTS"); !folder.isEmpty()) {
                 QDir().mkpath(folder);
