@@ -69,7 +69,6 @@ void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
     link(lblCobrand_, links.coBrandPageUrl());
     link(lblFullBrand_, links.fullBrandPageUrl());
 
-    tabs_->setAccessibleName(tr("Pages of the reading"));
     cmdPrint_->setAccessibleDescription(tr("Saves the reading to a file"));
     cmdBack_->setAccessibleDescription(tr("Back to the input window for a new reading"));
     cmdExit_->setAccessibleDescription(tr("Leaves the program"));
@@ -86,7 +85,8 @@ void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
         const QString caption = name(aspectCaption(kAspects[k]));
         lblDirection_[9 + k]->setAccessibleDescription(caption);
         lblResultHouse_[5 + k]->setAccessibleDescription(
-            tr("The house's %1").arg(name(aspectName(kAspects[k]))));
+            tr("The house's %1 (%2) direction")
+                .arg(name(aspectMeaning(kAspects[k])), name(aspectName(kAspects[k]))));
     }
     lblResultHouse_[0]->setAccessibleDescription(tr("Your house trigram"));
     lblResultHouse_[1]->setAccessibleDescription(tr("Compass reading"));
