@@ -283,6 +283,23 @@ private Q_SLOTS:
         QTRY_COMPARE(outcome(h), result);
     }
 
+    // The arrow keys on the tabs bring each page to the front, as clicks do.
+    void arrowKeysOnTheTabs_turnThePages()
+    {
+        Harness h;
+        QWidget &result = *openWindow(h, QStringLiteral("frmFengShuiEightHouseResult"));
+        auto *tabs = control<QTabBar>(result, QStringLiteral("TS"));
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        for (int page = 1; page < tabs->count(); ++page) {
+            QTest::keyClick(tabs, Qt::Key_Right);
+            QCOMPARE(h.result().frontPage(), page);
+        }
+        for (int page = tabs->count() - 2; page >= 0; --page) {
+            QTest::keyClick(tabs, Qt::Key_Left);
+            QCOMPARE(h.result().frontPage(), page);
+        }
+    }
+
     // The sex's access key goes to the button that is chosen.
     void sexAccessKey_goesToTheChosenSex()
     {
