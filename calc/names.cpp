@@ -39,6 +39,15 @@ constexpr std::array<AspectNames, kAspectCount> kAspectNames{{
     {"Chueh Ming", "Your Worst or Total Loss (Chueh Ming) Direction", ""},
 }};
 
+constexpr std::array<std::string_view, kAspectCount> kAspectMeanings{"Success",
+                                                                     "Health",
+                                                                     "Romance",
+                                                                     "Personal Development",
+                                                                     "Mishaps",
+                                                                     "Five Ghosts or Illness",
+                                                                     "Six Killings or Obstacle",
+                                                                     "Worst or Total Loss"};
+
 constexpr std::array<std::string_view, 2> kSexNames{"Male", "Female"};
 constexpr std::array<std::string_view, kTrigramCount> kTrigramNames{"Kan",   "Kun", "Chen", "Sun",
                                                                     "Chien", "Tui", "Ken",  "Li"};
@@ -96,6 +105,11 @@ std::string_view aspectName(Aspect aspect)
 std::string_view aspectCaption(Aspect aspect)
 {
     return kAspectNames[indexOf(aspect)].caption;
+}
+
+std::string_view aspectMeaning(Aspect aspect)
+{
+    return kAspectMeanings[indexOf(aspect)];
 }
 
 std::string_view aspectLegend(Aspect aspect)

@@ -32,6 +32,7 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
+    setUpKeyboardAndNames(links);
     fillLists();
     centreOnScreen(this);
 
@@ -158,6 +159,7 @@ void InputWindow::showOpenedValues(const ReadingRequest &request)
 void InputWindow::bringOfferToFront(bool fullBrand)
 {
     (fullBrand ? lblFullBrand_ : lblCobrand_)->raise();
+    offerInFrontTakesFocus();
 }
 
 void InputWindow::closeEvent(QCloseEvent *event)

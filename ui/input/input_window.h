@@ -52,6 +52,8 @@ protected:
 
 private:
     void buildLayout();
+    void setUpKeyboardAndNames(const WebLinks &links);
+    void offerInFrontTakesFocus();
     void fillLists();
     void proceed();
     void showMessage(const QString &text, bool critical);

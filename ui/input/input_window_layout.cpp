@@ -74,13 +74,11 @@ void InputWindow::buildLayout()
     fields->setGeometry(fraDetails->rect());
     fields->setFont(verdana());
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_0"), QStringLiteral("Name"),
-              twipsRect(720, 450, 555, 195));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_0"), tr("&Name"), twipsRect(720, 450, 555, 195));
     txtName_ = new QLineEdit(fields);
     place(txtName_, QStringLiteral("txtName"), 1560, 390, 3105, 300);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_1"), QStringLiteral("Birth Date"),
-              twipsRect(300, 855, 975, 195));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_1"), tr("&Birth Date"), twipsRect(300, 855, 975, 195));
     cboDate_ = new QComboBox(fields);
     place(cboDate_, QStringLiteral("cboDate"), 1530, 795, 645, 315);
     cboMonth_ = new QComboBox(fields);
@@ -88,8 +86,7 @@ void InputWindow::buildLayout()
     cboYear_ = new QComboBox(fields);
     place(cboYear_, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_2"), QStringLiteral("Sex"),
-              twipsRect(870, 1230, 360, 195));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_2"), tr("Se&x"), twipsRect(870, 1230, 360, 195));
     optSex_[0] = new QRadioButton(QStringLiteral("Male"), fields);
     place(optSex_[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
     optSex_[1] = new QRadioButton(QStringLiteral("Female"), fields);
@@ -98,8 +95,8 @@ void InputWindow::buildLayout()
     sexGroup_->addButton(optSex_[0], 0);
     sexGroup_->addButton(optSex_[1], 1);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_3"),
-              QStringLiteral("Enter the Compass Range of the House"), twipsRect(180, 1560, 3780, 195));
+    boldLabel(fraDetails, QStringLiteral("lblLabel_3"), tr("Enter the &Compass Range of the House"),
+              twipsRect(180, 1560, 3780, 195));
     boldLabel(
         fraDetails, QStringLiteral("lblLabel_4"),
         QStringLiteral("(Take this reading standing with your back to the facing direction of the house)"),
@@ -107,8 +104,7 @@ void InputWindow::buildLayout()
     cboCompass_ = new QComboBox(fields);
     place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
     // Beside the list, an exact bearing for those who took one; optional.
-    boldLabel(fraDetails, QStringLiteral("lblBearing"), QStringLiteral("or \u00B0"),
-              twipsRect(3330, 2355, 495, 195));
+    boldLabel(fraDetails, QStringLiteral("lblBearing"), tr("o&r \u00B0"), twipsRect(3330, 2355, 495, 195));
     txtBearing_ = new QLineEdit(fields);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
@@ -129,7 +125,8 @@ void InputWindow::buildLayout()
         QFont font = label->font();
         font.setUnderline(true);
         label->setFont(font);
-        setBackground(label, palette().color(QPalette::Window));
+        // Filled, to cover the offer behind it, in the window's own colour.
+        label->setAutoFillBackground(true);
         return label;
     };
     lblCobrand_ = offer(QStringLiteral("lblCobrand"), coBrandOfferText());

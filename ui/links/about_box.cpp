@@ -12,6 +12,7 @@ AboutBox::AboutBox(WebLinks &links, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout(links.sites().mainHost);
+    setUpKeyboardAndNames(links);
 
     connect(lblHomePage_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
     connect(lblCoBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });

@@ -51,6 +51,7 @@ ResultWindow::ResultWindow(WebLinks &links)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
+    setUpKeyboardAndNames(links);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectCommands(links);
     render();
@@ -64,6 +65,7 @@ void ResultWindow::showReading(const Reading &reading)
     page_ = renderResultPage(reading);
     render();
     showSchoolNotes(reading);
+    describeReading(&reading);
 }
 
 void ResultWindow::showSchoolNotes(const Reading &reading)
@@ -196,6 +198,18 @@ void ResultWindow::connectCommands(WebLinks &links)
     connect(forumLink_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
     connect(lblCobrand_, &LinkLabel::clicked, this, [&links] { links.openCoBrandPage(); });
     connect(lblFullBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });
+}
+
+void ResultWindow::changeEvent(QEvent *event)
+{
+    // The tab bar's style sheet marks the client area as styled, and Qt
+    // then no longer hands it a new desktop palette: hand it on here, so
+    // that the pages turn dark with the desktop.
+    if (event->type() == QEvent::PaletteChange && centralWidget()) {
+        centralWidget()->setPalette(QPalette());
+        tabs_->setPalette(QPalette());
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

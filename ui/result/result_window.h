@@ -56,6 +56,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void render();
@@ -69,6 +70,11 @@ private:
     void connectCommands(WebLinks &links);
     void bringPageToFront(int index);
     void showSchoolNotes(const Reading &reading);
+    // Names and descriptions for screen readers, keys and the Tab order.
+    void setUpKeyboardAndNames(const WebLinks &links);
+    // What the pictures show and the grid cells mean; none: no reading yet.
+    void describeReading(const Reading *reading);
+    static QString cellDescription(Direction direction, const DirectionSet &directions);
 
     ResultPage page_;
 
