@@ -228,7 +228,19 @@ StarTime starTime(const BirthDate &on)
 
 FlyingStarsChart flyingStarsChart(int period, int facingMountain, const BirthDate &on)
 {
-    FlyingStarsChart chart = natalChart(period, facingMountain);
+    return chartOn(natalChart(period, facingMountain), on);
+}
+
+FlyingStarsChart houseChart(int completed, int facingMountain)
+{
+    const Result<int> period = periodOfYear(completed);
+    FlyingStarsChart chart = natalChart(period ? *period : 1, facingMountain);
+    chart.completed = completed;
+    return chart;
+}
+
+FlyingStarsChart chartOn(FlyingStarsChart chart, const BirthDate &on)
+{
     chart.time = starTime(on);
     const std::array<int, kPalaceCount> annual = flyStars(chart.time.annualCentre, true);
     const std::array<int, kPalaceCount> monthly = flyStars(chart.time.monthlyCentre, true);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "birth_date.h"
 #include "mountains.h"
 #include "names.h"
-#include "reading.h"
 #include "result.h"
 
 namespace eh {
@@ -91,6 +91,11 @@ FlyingStarsChart natalChart(int period, int facingMountain);
 StarTime starTime(const BirthDate &on);
 // The natal chart with the stars of the date `on` flown over it.
 FlyingStarsChart flyingStarsChart(int period, int facingMountain, const BirthDate &on);
+// A chart with the year's and the month's stars of `on` in place of its own.
+FlyingStarsChart chartOn(FlyingStarsChart chart, const BirthDate &on);
+// The natal chart of a house completed in `completed` (1864 to 2043) facing
+// `facingMountain`, with the year noted.
+FlyingStarsChart houseChart(int completed, int facingMountain);
 
 // The centre star of the year that began at Lichun in `year`.
 int annualCentreStar(int year);
