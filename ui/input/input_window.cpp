@@ -99,6 +99,19 @@ Result<ReadingRequest> InputWindow::validateInput()
                           InputField::Facing);
     }
 
+    const QString completed = txtCompleted_->text().trimmed();
+    if (!completed.isEmpty()) {
+        bool isNumber = false;
+        const int year = completed.toInt(&isNumber);
+        if (!isNumber || completed.size() != 4 || !completed.front().isDigit()) {
+            showMessage(tr("Please enter the year the house was completed as four digits, such as 2024"),
+                        true);
+            txtCompleted_->setFocus();
+            return failure("The year the house was completed is not four digits", InputField::Completed);
+        }
+        fields.completedYear = year;
+    }
+
     Result<ReadingRequest> request = validateRequest(fields);
     if (!request) {
         const Error &error = request.error();
@@ -108,8 +121,11 @@ Result<ReadingRequest> InputWindow::validateInput()
             txtName_->setFocus();
         else if (error.field == InputField::Sex)
             cmdProceed_->setFocus();
-        else if (error.field == InputField::Facing && !txtBearing_->text().isEmpty())
+        else if (error.field == InputField::Facing
+                 && !(txtBearing_->text().isEmpty() && txtCompleted_->text().trimmed().isEmpty()))
             txtBearing_->setFocus();
+        else if (error.field == InputField::Completed)
+            txtCompleted_->setFocus();
     }
     return request;
 }
@@ -144,6 +160,7 @@ void InputWindow::showOpenedValues(const ReadingRequest &request)
         cboCompass_->setCurrentIndex(request.compassIndex);
     txtBearing_->setText(request.bearingTenths ? QString::fromStdString(bearingText(*request.bearingTenths))
                                                : QString());
+    txtCompleted_->setText(request.completedYear ? QString::number(*request.completedYear) : QString());
 }
 
 void InputWindow::bringOfferToFront(bool fullBrand)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ class QTabBar;
 namespace eh {
 
 class LinkLabel;
+class StarsPage;
 class SvgPicture;
 class WebLinks;
 
@@ -27,8 +29,11 @@ class ResultWindow : public QMainWindow {
 public:
     explicit ResultWindow(WebLinks &links);
 
-    // Shows a reading, first tab in front.
-    void showReading(const Reading &reading);
+    // Shows a reading, first tab in front; a reading with a Flying Stars
+    // chart gets a fifth tab with the stars of `today`.
+    void showReading(const Reading &reading, const QDate &today = QDate());
+    // The Flying Stars page, while the reading has a chart.
+    const StarsPage *starsPage() const { return starsPage_; }
     const ResultPage &page() const { return page_; }
 
     // The page frame now in front.
@@ -69,6 +74,7 @@ private:
     void connectCommands(WebLinks &links);
     void bringPageToFront(int index);
     void showSchoolNotes(const Reading &reading);
+    void showStars(const Reading &reading, const QDate &today);
 
     ResultPage page_;
 
@@ -117,6 +123,8 @@ private:
     QLabel *lblCountedYear_ = nullptr;
     QLabel *lblMountain_ = nullptr;
     QMenu *mnuRecent_ = nullptr;
+    // The fifth page, made only for a reading with a Flying Stars chart.
+    StarsPage *starsPage_ = nullptr;
 };
 
 }  // namespace eh
