@@ -1,5 +1,4 @@
 // The stars command: a house's Flying Stars chart with the stars of a date.
-#include <ctime>
 #include <string>
 
 #include "birth.h"
@@ -21,14 +20,6 @@ constexpr const char *kContext = "StarsCommand";
 // the astronomy is not trusted.
 constexpr int kFirstDateYear = kFirstPeriodYear;
 constexpr int kLastDateYear = 2100;
-
-BirthDate today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
-}
 
 std::optional<int> wholeNumber(std::string_view text)
 {
@@ -63,7 +54,7 @@ Result<int> readPeriod(const CommandLine &line, int &completed)
 Result<BirthDate> readOn(const CommandLine &line)
 {
     if (!line.on)
-        return today();
+        return localToday();
     const Result<BirthDate> read = readBirthDate(*line.on);
     const std::string shown = escapeControls(*line.on);
     if (!read)

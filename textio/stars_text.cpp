@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <string_view>
 
 #include "translated.h"
@@ -104,6 +105,14 @@ void appendChart(std::string &out, const FlyingStarsChart &chart)
 }
 
 }  // namespace
+
+BirthDate localToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
 
 std::string starsReportText(const FlyingStarsChart &chart, std::optional<int> bearingTenths)
 {

@@ -9,6 +9,9 @@
 
 namespace eh::cli {
 
+// Today on this computer's clock, in its time zone.
+BirthDate localToday();
+
 // The Flying Stars chart as readable text, the nine palaces drawn as a
 // table, north at the top; the bearing when the facing was given so.
 std::string starsReportText(const FlyingStarsChart &chart, std::optional<int> bearingTenths);

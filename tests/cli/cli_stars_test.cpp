@@ -2,7 +2,10 @@
 // the facing's forms, the default date, and the inputs it refuses.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -106,6 +109,54 @@ TEST(StarsCli, TextReportDrawsTheChart)
     };
     for (const std::string &part : expectedParts)
         EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+}
+
+// A reading file as the desktop program writes it: each line's bytes
+// moved up by 85, lines ended by CR LF.
+std::string readingFile(const std::vector<std::string> &lines)
+{
+    std::string bytes;
+    for (const std::string &line : lines) {
+        for (const char c : line)
+            bytes += static_cast<char>(static_cast<unsigned char>(c) + 85);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+TEST(StarsCli, OpenShowsTheStarsOfASavedHouse)
+{
+    char folder[] = "/tmp/stars-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string withHouse = std::string(folder) + "/house.eih";
+    const std::string plain = std::string(folder) + "/plain.eih";
+    {
+        std::ofstream(withHouse, std::ios::binary)
+            << readingFile({"Bob", "Male", "June", "15", "1980", "5", "45.0", "2030"});
+        std::ofstream(plain, std::ios::binary) << readingFile({"Bob", "Male", "June", "15", "1980", "5"});
+    }
+    const CliRun json = RunCli({"open", withHouse, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto opened = json::parse(json.out);
+    EXPECT_EQ(opened["bearing"], 45.0);
+    ASSERT_TRUE(opened.contains("flying_stars"));
+    EXPECT_EQ(opened["flying_stars"]["period"], 9);
+    EXPECT_EQ(opened["flying_stars"]["facing_mountain"], "Gen");
+    EXPECT_EQ(opened["flying_stars"]["chart_type"], "double-facing");
+    EXPECT_EQ(opened["flying_stars"]["palaces"]["NE"]["mountain"], 9);
+    EXPECT_EQ(opened["flying_stars"]["palaces"]["NE"]["water"], 9);
+
+    const CliRun text = RunCli({"open", withHouse, "--color=never"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nFlying Stars\n============\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("completed 2030"), std::string::npos);
+
+    // A six-line file opens as it always did.
+    const CliRun old = RunCli({"open", plain, "--json"});
+    ASSERT_EQ(old.status, 0) << old.err;
+    EXPECT_FALSE(json::parse(old.out).contains("flying_stars"));
+    EXPECT_EQ(RunCli({"open", plain}).out.find("Flying Stars"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StarsCli, RefusesWhatIsNotAMountainOrAPeriod)
