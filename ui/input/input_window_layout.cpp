@@ -105,7 +105,8 @@ void InputWindow::buildLayout()
     txtBearing_ = new QLineEdit(fraDetails);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
-    txtBearing_->setToolTip(QStringLiteral("The bearing of the facing direction in degrees, such as 183.5"));
+    txtBearing_->setToolTip(tr("The bearing of the facing direction in degrees, such as 183.5, or the "
+                               "facing mountain's name, such as Wu"));
     // Under the bearing, the year the house was completed, for its Flying
     // Stars chart; optional, and only with a bearing.
     QLabel *completedLabel = boldLabel(fraDetails, QStringLiteral("lblCompleted"), tr("Co&mpleted (year)"),

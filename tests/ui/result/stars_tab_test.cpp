@@ -117,6 +117,21 @@ private Q_SLOTS:
         QCOMPARE(labelText(window, "lblStarsType"), QStringLiteral("Chart type: Double sitting"));
     }
 
+    void mountainNameInTheBearingField_standsForItsMiddle()
+    {
+        Harness h;
+        h.start();
+        // Kun is the South-West's middle mountain, 225 degrees.
+        requestWithHouse(h, QStringLiteral("kun"), QStringLiteral("2010"));
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(h.program->reading().request.bearingTenths, 2250);
+        QCOMPARE(h.program->reading().request.compassIndex, 1);
+        QCOMPARE(labelText(h.result(), "lblStarsFacing"), QStringLiteral("Facing: Kun (\u5764), South West"));
+        // Period 8 facing Kun: the mountain star's 8 at the front, the water
+        // star's at the back.
+        QCOMPARE(labelText(h.result(), "lblStarsType"), QStringLiteral("Chart type: Reversed"));
+    }
+
     void withoutYearOrAfterIt_fourTabsAsAlways()
     {
         Harness h;
