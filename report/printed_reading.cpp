@@ -519,9 +519,11 @@ QString starsDateText(const BirthDate &date)
     return dateText(date.day, date.month, date.year);
 }
 
-double flyingStarsSection(Canvas &canvas, const FlyingStarsChart &natal, QDate printed, double y)
+double flyingStarsSection(Canvas &canvas, const FlyingStarsChart &given, QDate printed, double y)
 {
-    const FlyingStarsChart chart = chartOn(natal, {printed.day(), printed.month(), printed.year()});
+    // A chart without the stars of a date gets those of the printed one.
+    const FlyingStarsChart chart
+        = given.time.year != 0 ? given : chartOn(given, {printed.day(), printed.month(), printed.year()});
     y = heading(canvas, y, "Flying Stars");
     const auto mountain = [](int index, Direction direction) {
         return text(mountainText(index)) + QStringLiteral(", ") + text(directionName(direction));
@@ -569,7 +571,7 @@ double flyingStarsSection(Canvas &canvas, const FlyingStarsChart &natal, QDate p
     const QString key
         = QStringLiteral("In each palace: the mountain (sitting) star top left, the water (facing) "
                          "star top right, the period star below them; Y this year's star, M this "
-                         "month's, for the date printed. The stars: ")
+                         "month's. The stars: ")
         + names.join(QStringLiteral(", ")) + QLatin1Char('.');
     const QFont small = canvas.font(8);
     const double keyHeight = canvas.heightOf(kDesignWidth, key, small);

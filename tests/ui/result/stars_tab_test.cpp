@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "harness.h"
+#include "pdf_tools.h"
 #include "reading_file.h"
 #include "request.h"
 #include "stars_page.h"
@@ -115,6 +116,17 @@ private Q_SLOTS:
                  QStringLiteral("Month 6 March 2027 to 4 April 2027: centre star 4 Green"));
         QVERIFY(palaceText(window, "C").endsWith(QStringLiteral("this year 9 Purple, this month 4 Green")));
         QCOMPARE(labelText(window, "lblStarsType"), QStringLiteral("Chart type: Double sitting"));
+
+        // Exported as PDF, the chart carries the stars of the date shown.
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("ann.pdf"));
+        h.services.fileAnswers.enqueue(pdf);
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(h.services.messages.isEmpty());
+        const std::string text = pdfText(pdf);
+        for (const char *phrase : {"Page 3 of 3", "Printed 12 December 2026", "Chart type: Double sitting",
+                                   "Month: 6 March 2027 to 4 April 2027: centre star 4 Green"})
+            QVERIFY2(text.find(phrase) != std::string::npos, phrase);
     }
 
     void mountainNameInTheBearingField_standsForItsMiddle()
