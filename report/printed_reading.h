@@ -28,8 +28,10 @@ QString pdfFileName(const Reading &reading);
 QString reportTitle(const Reading &reading);
 
 // Draws the whole reading on the device's pages, from the page the device
-// is on: at most two pages, whatever the page size and margins set on the
-// device. `printed` is the date the footer gives.
+// is on: two pages whatever the page size and margins set on the device,
+// and a third with the house's Flying Stars when the reading has them, with
+// the year's and the month's stars the chart holds, or those of `printed`
+// for a natal chart alone. `printed` is the date the footer gives.
 Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed);
 
 // The report as a PDF document with its title and creator set.

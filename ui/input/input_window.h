@@ -74,6 +74,9 @@ private:
     QPushButton *cmdSettings_ = nullptr;
     // An exact bearing in degrees, optional: it selects its compass range.
     QLineEdit *txtBearing_ = nullptr;
+    // The year the house was completed, optional: with the bearing it gives
+    // the Flying Stars chart.
+    QLineEdit *txtCompleted_ = nullptr;
     SchoolRules rules_;
     LinkLabel *forumLink_ = nullptr;
     LinkLabel *lblCobrand_ = nullptr;

@@ -46,6 +46,8 @@ void InputWindow::setUpKeyboardAndNames(const WebLinks &links)
            "the house"));
     txtBearing_->setAccessibleName(tr("Bearing in degrees"));
     txtBearing_->setAccessibleDescription(txtBearing_->toolTip());
+    txtCompleted_->setAccessibleName(tr("Year the house was completed"));
+    txtCompleted_->setAccessibleDescription(txtCompleted_->toolTip());
     optSex_[0]->setAccessibleDescription(tr("Sex"));
     optSex_[1]->setAccessibleDescription(tr("Sex"));
     const auto link = [](QWidget *widget, const QUrl &url) {

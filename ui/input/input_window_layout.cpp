@@ -31,7 +31,7 @@ void InputWindow::buildLayout()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(titleBarText());
-    setFixedSize(twipsSize(7050, 5310));
+    setFixedSize(twipsSize(7050, 5730));
     setFont(verdana());
 
     forumLink_
@@ -63,7 +63,7 @@ void InputWindow::buildLayout()
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *fraDetails = new QGroupBox(QStringLiteral("Your Details Please"), this);
-    place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3255);
+    place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3675);
     fraDetails->setFont(verdana(8.25, true));
     useGroupFrameStyle(fraDetails);
     // The fields sit on a clear pane that carries their plain font, so that
@@ -108,14 +108,27 @@ void InputWindow::buildLayout()
     txtBearing_ = new QLineEdit(fields);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
-    txtBearing_->setToolTip(QStringLiteral("The bearing of the facing direction in degrees, such as 183.5"));
+    txtBearing_->setToolTip(tr("The bearing of the facing direction in degrees, such as 183.5, or the "
+                               "facing mountain's name, such as Wu"));
+    // Under the bearing, the year the house was completed, for its Flying
+    // Stars chart; optional, and only with a bearing.
+    QLabel *completedLabel = boldLabel(fraDetails, QStringLiteral("lblCompleted"), tr("Co&mpleted (year)"),
+                                       twipsRect(1560, 2775, 2205, 195));
+    completedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtCompleted_ = new QLineEdit(fields);
+    place(txtCompleted_, QStringLiteral("txtCompleted"), 3840, 2730, 825, 315);
+    txtCompleted_->setPlaceholderText(tr("2024"));
+    txtCompleted_->setMaxLength(4);
+    txtCompleted_->setToolTip(
+        tr("The year the house was completed, 1864 to 2043, for its Flying Stars chart; needs the bearing"));
+    completedLabel->setBuddy(txtCompleted_);
 
     cmdProceed_ = new QPushButton(QStringLiteral("&Get My Eight House Feng Shui Reading"), fraDetails);
-    place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
+    place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 3180, 4425, 375);
     cmdProceed_->setFont(verdana(8.25, true));
 
     auto *fraFullBrand = new QGroupBox(this);
-    place(fraFullBrand, QStringLiteral("fraFullBrand"), 30, 4440, 7005, 855);
+    place(fraFullBrand, QStringLiteral("fraFullBrand"), 30, 4860, 7005, 855);
     useGroupFrameStyle(fraFullBrand);
     const auto offer = [&](const QString &name, const QString &text) {
         auto *label = new LinkLabel(text, fraFullBrand);
@@ -138,7 +151,8 @@ void InputWindow::buildLayout()
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cboCompass_);
     setTabOrder(cboCompass_, txtBearing_);
-    setTabOrder(txtBearing_, cmdProceed_);
+    setTabOrder(txtBearing_, txtCompleted_);
+    setTabOrder(txtCompleted_, cmdProceed_);
     setTabOrder(cmdProceed_, optSex_[0]);
     setTabOrder(optSex_[0], cmdOpen_);
 }

@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "mountains.h"
+#include "stars_page.h"
 #include "svg_picture.h"
 #include "twips.h"
 #include "web_links.h"
@@ -60,12 +61,39 @@ ResultWindow::ResultWindow(WebLinks &links)
     centreOnScreen(this);
 }
 
-void ResultWindow::showReading(const Reading &reading)
+void ResultWindow::showReading(const Reading &reading, const QDate &today)
 {
+    // Taking the fifth tab away moves the tab bar's choice; the new page
+    // model's tab decides after.
+    showStars(reading, today);
     page_ = renderResultPage(reading);
     render();
     showSchoolNotes(reading);
     describeReading(&reading);
+}
+
+void ResultWindow::showStars(const Reading &reading, const QDate &today)
+{
+    constexpr int kStarsTab = 4;
+    if (!reading.stars) {
+        if (starsPage_) {
+            tabs_->removeTab(kStarsTab);
+            tabs_->setFont(verdana(8.25, true));
+            delete starsPage_;
+            starsPage_ = nullptr;
+        }
+        return;
+    }
+    if (!starsPage_) {
+        starsPage_ = new StarsPage(fraResult_[0]->parentWidget());
+        starsPage_->setGeometry(fraResult_[0]->geometry());
+        // Behind the page in front until its tab is chosen.
+        starsPage_->lower();
+        tabs_->addTab(tr("Flying Stars"));
+        // Five captions fit the window's width side by side in a smaller type.
+        tabs_->setFont(verdana(7, true));
+    }
+    starsPage_->showChart(*reading.stars, today);
 }
 
 void ResultWindow::showSchoolNotes(const Reading &reading)
@@ -146,7 +174,10 @@ void ResultWindow::render()
 
 void ResultWindow::bringPageToFront(int index)
 {
-    fraResult_[static_cast<std::size_t>(index)]->raise();
+    if (static_cast<std::size_t>(index) < fraResult_.size())
+        fraResult_[static_cast<std::size_t>(index)]->raise();
+    else if (starsPage_)
+        starsPage_->raise();
 }
 
 int ResultWindow::frontPage() const
@@ -158,6 +189,8 @@ int ResultWindow::frontPage() const
             if (*it == fraResult_[i])
                 return static_cast<int>(i);
         }
+        if (starsPage_ && *it == starsPage_)
+            return static_cast<int>(fraResult_.size());
     }
     return -1;
 }

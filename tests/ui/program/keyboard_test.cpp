@@ -155,12 +155,13 @@ private Q_SLOTS:
         // the pair), then the forum link, the buttons above the form and the
         // offer in front (the one behind cannot be seen, so Tab passes it).
         QTest::newRow("input") << QStringLiteral("frmMain")
-                               << QStringList{QStringLiteral("txtName"),     QStringLiteral("cboDate"),
-                                              QStringLiteral("cboMonth"),    QStringLiteral("cboYear"),
-                                              QStringLiteral("cboCompass"),  QStringLiteral("txtBearing"),
-                                              QStringLiteral("cmdProceed"),  QStringLiteral("optSex_0"),
-                                              QStringLiteral("Label14"),     QStringLiteral("cmdOpen"),
-                                              QStringLiteral("cmdSettings"), QStringLiteral("lblCobrand")};
+                               << QStringList{QStringLiteral("txtName"),      QStringLiteral("cboDate"),
+                                              QStringLiteral("cboMonth"),     QStringLiteral("cboYear"),
+                                              QStringLiteral("cboCompass"),   QStringLiteral("txtBearing"),
+                                              QStringLiteral("txtCompleted"), QStringLiteral("cmdProceed"),
+                                              QStringLiteral("optSex_0"),     QStringLiteral("Label14"),
+                                              QStringLiteral("cmdOpen"),      QStringLiteral("cmdSettings"),
+                                              QStringLiteral("lblCobrand")};
         QTest::newRow("settings") << QStringLiteral("dlgSchools")
                                   << QStringList{QStringLiteral("optYearStart_0"),
                                                  QStringLiteral("optKua5_0"), QStringLiteral("cmdOk"),
@@ -221,6 +222,7 @@ private Q_SLOTS:
         row("input Alt+X") << input << proceed << alt(Qt::Key_X) << QStringLiteral("focus: optSex_0");
         row("input Alt+C") << input << proceed << alt(Qt::Key_C) << QStringLiteral("focus: cboCompass");
         row("input Alt+R") << input << proceed << alt(Qt::Key_R) << QStringLiteral("focus: txtBearing");
+        row("input Alt+M") << input << proceed << alt(Qt::Key_M) << QStringLiteral("focus: txtCompleted");
         row("input Enter on the forum link")
             << input << QStringLiteral("Label14") << QKeyCombination(Qt::Key_Return)
             << QStringLiteral("browser: http://main.test.example/");
@@ -316,8 +318,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("input") << QStringLiteral(
-            "frmMain") << QStringLiteral("Alt+B Alt+C Alt+G Alt+N Alt+O Alt+R Alt+S Alt+X Ctrl+O Ctrl+Q");
+        QTest::newRow("input") << QStringLiteral("frmMain")
+                               << QStringLiteral(
+                                      "Alt+B Alt+C Alt+G Alt+M Alt+N Alt+O Alt+R Alt+S Alt+X Ctrl+O Ctrl+Q");
         QTest::newRow("settings") << QStringLiteral("dlgSchools") << QString();
         QTest::newRow("result") << QStringLiteral("frmFengShuiEightHouseResult")
                                 << QStringLiteral("Alt+B Alt+D Alt+F Alt+H Alt+S Alt+X Ctrl+P Ctrl+Q Ctrl+S "

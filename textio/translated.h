@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace eh::cli {
+
+// A text of the command's own, through Qt's translation tables (the text
+// itself while none is installed), with %1, %2... replaced in order.
+template <typename... Arguments>
+std::string translated(const char *context, const char *text, const Arguments &...arguments)
+{
+    QString result = QCoreApplication::translate(context, text);
+    ((result = result.arg(QString::fromUtf8(std::string_view(arguments).data(),
+                                            static_cast<qsizetype>(std::string_view(arguments).size())))),
+     ...);
+    return result.toStdString();
+}
+
+}  // namespace eh::cli
