@@ -5,6 +5,15 @@
 
 namespace eh {
 
+// A civil date.
+struct BirthDate {
+    int day = 1;
+    int month = 1;  // 1 to 12
+    int year = 0;
+
+    friend bool operator==(const BirthDate &, const BirthDate &) = default;
+};
+
 inline constexpr int kFirstListedYear = 1900;
 inline constexpr int kLastListedYear = 2050;
 inline constexpr int kDaysListed = 31;

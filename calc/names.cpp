@@ -62,6 +62,16 @@ constexpr std::array<AspectNames, kAspectCount> kAspectNames{{
      EH_TRANSLATE_NOOP("eh::Aspect", "Your Worst or Total Loss (Chueh Ming) Direction"), ""},
 }};
 
+constexpr std::array<std::string_view, kAspectCount> kAspectMeanings{
+    EH_TRANSLATE_NOOP("eh::Aspect", "Success"),
+    EH_TRANSLATE_NOOP("eh::Aspect", "Health"),
+    EH_TRANSLATE_NOOP("eh::Aspect", "Romance"),
+    EH_TRANSLATE_NOOP("eh::Aspect", "Personal Development"),
+    EH_TRANSLATE_NOOP("eh::Aspect", "Mishaps"),
+    EH_TRANSLATE_NOOP("eh::Aspect", "Five Ghosts or Illness"),
+    EH_TRANSLATE_NOOP("eh::Aspect", "Six Killings or Obstacle"),
+    EH_TRANSLATE_NOOP("eh::Aspect", "Worst or Total Loss")};
+
 constexpr std::array<std::string_view, 2> kSexNames{EH_TRANSLATE_NOOP("eh::Sex", "Male"),
                                                     EH_TRANSLATE_NOOP("eh::Sex", "Female")};
 constexpr std::array<std::string_view, kTrigramCount> kTrigramNames{
@@ -135,6 +145,11 @@ std::string_view aspectName(Aspect aspect)
 std::string_view aspectCaption(Aspect aspect)
 {
     return kAspectNames[indexOf(aspect)].caption;
+}
+
+std::string_view aspectMeaning(Aspect aspect)
+{
+    return kAspectMeanings[indexOf(aspect)];
 }
 
 std::string_view aspectLegend(Aspect aspect)

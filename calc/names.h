@@ -50,6 +50,8 @@ std::string_view directionName(Direction direction, DirectionForm form = Directi
 std::string_view aspectName(Aspect aspect);
 // "Your Success (Sheng Chi) Direction"
 std::string_view aspectCaption(Aspect aspect);
+// What an aspect brings, as its caption says it: "Success", "Worst or Total Loss".
+std::string_view aspectMeaning(Aspect aspect);
 // The legend word of an auspicious aspect's grid colour: "Success".
 std::string_view aspectLegend(Aspect aspect);
 std::string_view trigramName(Trigram trigram);

@@ -55,6 +55,8 @@ Reading computeReading(const ReadingRequest &request)
     reading.house = houseReading(request.compassIndex, reading.profile.trigram);
     if (request.bearingTenths)
         reading.mountain = facingMountain(*request.bearingTenths);
+    if (reading.mountain && request.completedYear)
+        reading.stars = houseChart(*request.completedYear, reading.mountain->mountain);
     return reading;
 }
 

@@ -5,19 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "birth_date.h"
+#include "flying_stars.h"
 #include "mountains.h"
 #include "names.h"
 #include "school_rules.h"
 
 namespace eh {
-
-struct BirthDate {
-    int day = 1;
-    int month = 1;  // 1 to 12
-    int year = 0;
-
-    friend bool operator==(const BirthDate &, const BirthDate &) = default;
-};
 
 // A checked request for a reading.
 struct ReadingRequest {
@@ -33,6 +27,9 @@ struct ReadingRequest {
     // The facing as an exact bearing in tenths of a degree, when given so;
     // it lies in the range of compassIndex.
     std::optional<int> bearingTenths;
+    // The year the house was completed, 1864 to 2043, for its Flying Stars
+    // chart; only together with a bearing.
+    std::optional<int> completedYear;
 
     friend bool operator==(const ReadingRequest &, const ReadingRequest &) = default;
 };
@@ -80,6 +77,10 @@ struct Reading {
     HouseReading house;
     // The mountain, when the facing was given as a bearing.
     std::optional<FacingMountain> mountain;
+    // The house's natal Flying Stars chart, when the request has a bearing
+    // and the year the house was completed; the year's and the month's
+    // stars are left for chartOn.
+    std::optional<FlyingStarsChart> stars;
 
     friend bool operator==(const Reading &, const Reading &) = default;
 };

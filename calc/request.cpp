@@ -1,6 +1,7 @@
 #include "request.h"
 
 #include "birth_date.h"
+#include "flying_stars.h"
 #include "house.h"
 #include "kua.h"
 #include "name_text.h"
@@ -48,19 +49,30 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
                            InputField::Facing);
     }
 
+    if (fields.completedYear) {
+        if (!fields.bearingTenths)
+            return failure("The Flying Stars chart of the year the house was completed needs the mountain it "
+                           "faces: please enter the bearing in degrees as well, such as 183.5",
+                           InputField::Facing);
+        if (const Result<int> period = periodOfYear(*fields.completedYear); !period)
+            return Error{period.error().message, InputField::Completed};
+    }
+
     return ReadingRequest{std::string(trimWhiteSpace(fields.name)),
                           *fields.sex,
                           born,
                           countedYear(born, fields.rules.yearStart),
                           *fields.compassIndex,
                           fields.rules,
-                          fields.bearingTenths};
+                          fields.bearingTenths,
+                          fields.completedYear};
 }
 
 ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear, int compassIndex)
 {
     const int birthYear = month <= 2 ? countedYear + 1 : countedYear;  // undoes kuaYear
-    return ReadingRequest{std::move(name), sex, {day, month, birthYear}, countedYear, compassIndex, {}, {}};
+    return ReadingRequest{
+        std::move(name), sex, {day, month, birthYear}, countedYear, compassIndex, {}, {}, {}};
 }
 
 }  // namespace eh

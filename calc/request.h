@@ -25,6 +25,8 @@ struct RequestFields {
     // lie in the range of compassIndex.
     std::optional<int> bearingTenths;
     SchoolRules rules;
+    // The year the house was completed, when given; it needs the bearing.
+    std::optional<int> completedYear;
 };
 
 // The one road from typed inputs to a checked request. The checks run in the

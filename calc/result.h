@@ -7,7 +7,7 @@
 namespace eh {
 
 // The input an error is about, so that a window can put the focus there.
-enum class InputField { None, Name, BirthDate, Sex, Facing, File };
+enum class InputField { None, Name, BirthDate, Sex, Facing, Completed, File };
 
 // Why something could not be done, in words for the user.
 struct Error {

@@ -1,6 +1,7 @@
 #include "wording.h"
 
 #include "element_text.h"
+#include "flying_stars.h"
 #include "translate_noop.h"
 
 namespace eh {
@@ -43,6 +44,11 @@ std::string Wording::aspectLegend(Aspect aspect) const
     return word("eh::Aspect", eh::aspectLegend(aspect));
 }
 
+std::string Wording::aspectMeaning(Aspect aspect) const
+{
+    return word("eh::Aspect", eh::aspectMeaning(aspect));
+}
+
 std::string Wording::trigram(Trigram trigram) const
 {
     return word("eh::Trigram", trigramName(trigram));
@@ -83,6 +89,37 @@ std::string Wording::rating(Rating rating) const
 std::string Wording::ratingCaption(Rating rating) const
 {
     return word("eh::Rating", eh::ratingCaption(rating));
+}
+
+std::string Wording::starColour(int star) const
+{
+    return word("eh::StarColour", starColourName(star));
+}
+
+std::string Wording::starName(int star) const
+{
+    return word("eh::Star", eh::starName(star));
+}
+
+std::string Wording::starLabel(int star) const
+{
+    return format("eh::Star", EH_TRANSLATE_NOOP("eh::Star", "%1 %2"),
+                  {std::to_string(star), starColour(star)});
+}
+
+std::string Wording::palace(Palace palace) const
+{
+    return word("eh::Direction", palaceShortName(palace));
+}
+
+std::string Wording::chartType(ChartType type) const
+{
+    return word("eh::ChartType", chartTypeName(type));
+}
+
+std::string Wording::chartTypeMeaning(ChartType type) const
+{
+    return word("eh::ChartType", eh::chartTypeMeaning(type));
 }
 
 std::string Wording::salutation(Sex sex, std::string_view name) const

@@ -1,4 +1,5 @@
-// Writing and reading the six scrambled lines of a saved reading.
+// Writing and reading the six scrambled lines of a saved reading, and the
+// two that follow when the house has a bearing and a year of completion.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include "reading_file.h"
 
 #include "birth_date.h"
+#include "flying_stars.h"
 #include "house.h"
 #include "request.h"
 
@@ -17,22 +19,25 @@ namespace eh {
 namespace {
 
 constexpr std::size_t kLineCount = 6;
+// A reading with a bearing and the year its house was completed keeps them
+// in two more lines; a reader of six lines never looks past the sixth.
+constexpr std::size_t kLineCountWithHouse = 8;
 constexpr std::string_view kLineEnd = "\r\n";
 // Only these bytes have an image under the scramble.
 constexpr unsigned char kHighestStorableByte = 170;
 
 struct FileLines {
-    std::array<std::string_view, kLineCount> lines;
+    std::array<std::string_view, kLineCountWithHouse> lines;
     std::size_t count = 0;
 };
 
 // Lines end at CR LF; a lone LF and a last line without an end are accepted
 // too, since such files come from hand edits and other tools. Whatever
-// follows the sixth line is not part of the reading.
+// follows the eighth line is not part of the reading.
 FileLines splitLines(std::string_view bytes)
 {
     FileLines file;
-    while (!bytes.empty() && file.count < kLineCount) {
+    while (!bytes.empty() && file.count < kLineCountWithHouse) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         if (line.ends_with('\r')) {
@@ -93,6 +98,20 @@ std::string yearText(int year)
     return text;
 }
 
+// The bearing and the year of completion from lines 7 and 8. Lines that are
+// not both valid, or a bearing outside the stored range, are passed over as
+// a reader of six lines would pass over them.
+void readHouseLines(ReadingRequest &request, std::string_view bearing, std::string_view completed)
+{
+    const std::optional<int> tenths = parseBearingTenths(bearing);
+    if (!tenths || compassIndexForBearing(*tenths) != request.compassIndex)
+        return;
+    if (!isFourDigitYear(completed) || !periodOfYear(numberIn(completed)))
+        return;
+    request.bearingTenths = tenths;
+    request.completedYear = numberIn(completed);
+}
+
 void appendLine(std::string &file, std::string_view utf8)
 {
     file += scrambleText(utf8ToCp1252(utf8));
@@ -121,6 +140,10 @@ std::string serializeReading(const ReadingRequest &request)
     appendLine(file, std::to_string(request.born.day));
     appendLine(file, yearText(request.countedYear));
     appendLine(file, std::to_string(request.compassIndex));
+    if (request.bearingTenths && request.completedYear) {
+        appendLine(file, bearingText(*request.bearingTenths));
+        appendLine(file, std::to_string(*request.completedYear));
+    }
     return file;
 }
 
@@ -150,10 +173,10 @@ Result<ReadingRequest> parseReadingFile(std::string_view bytes)
                        InputField::File);
     }
 
-    std::array<std::string, kLineCount> text;
+    std::array<std::string, kLineCountWithHouse> text;
     std::ranges::transform(file.lines, text.begin(),
                            [](std::string_view line) { return cp1252ToUtf8(unscrambleText(line)); });
-    const auto &[name, sex, month, day, year, compass] = text;
+    const auto &[name, sex, month, day, year, compass, bearing, completed] = text;
 
     // A file that fails here is refused whole: a reading made up from some of
     // its lines would look valid and be wrong.
@@ -175,7 +198,10 @@ Result<ReadingRequest> parseReadingFile(std::string_view bytes)
         return invalidLine(6, "compass index");
     }
 
-    return storedRequest(name, *sexValue, numberIn(day), *monthValue, numberIn(year), compass[0] - '0');
+    ReadingRequest request
+        = storedRequest(name, *sexValue, numberIn(day), *monthValue, numberIn(year), compass[0] - '0');
+    readHouseLines(request, bearing, completed);
+    return request;
 }
 
 }  // namespace eh

@@ -27,7 +27,9 @@ std::string scrambleText(std::string_view bytes);
 std::string unscrambleText(std::string_view bytes);
 
 // ---- Reading files: six scrambled lines, each ended by CR LF: name, sex,
-// month, day, year, compass index.
+// month, day, year, compass index; then, only for a reading with a bearing
+// and the year the house was completed, the bearing ("183.5") and that
+// year. A file of six lines holds neither.
 
 // The name exactly as a reading file will hold it (UTF-8), and whether that
 // differs from the name given.

@@ -24,6 +24,7 @@
 #include "result_page.h"
 #include "translate_noop.h"
 #include "wording.h"
+#include "year_start.h"
 
 namespace eh {
 
@@ -36,7 +37,12 @@ constexpr double kDesignHeight = 690.0;
 constexpr double kPointsPerInch = 72.0;
 constexpr int kPdfResolution = 300;
 constexpr double kMarginMm = 15.0;
-constexpr int kPageCount = 2;
+
+// Two pages, and a third for the house's Flying Stars when it has them.
+int pageCount(const Reading &reading)
+{
+    return reading.stars ? 3 : 2;
+}
 
 const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -255,7 +261,7 @@ double runningHeader(Canvas &canvas, const Reading &reading)
     return 26;
 }
 
-void footer(Canvas &canvas, QDate printed, int page)
+void footer(Canvas &canvas, QDate printed, int page, int pages)
 {
     const double y = canvas.pageHeight() - 14;
     canvas.rule(y - 3);
@@ -266,10 +272,9 @@ void footer(Canvas &canvas, QDate printed, int page)
                  font, kFooterGrey);
     canvas.write(0, y, kDesignWidth, 12, text(kProgramTitle) + QStringLiteral(" v") + text(kProgramVersion),
                  font, kFooterGrey, Qt::AlignHCenter | Qt::AlignVCenter);
-    canvas.write(
-        0, y, kDesignWidth, 12,
-        canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Page %1 of %2")).arg(page).arg(kPageCount), font,
-        kFooterGrey, Qt::AlignRight | Qt::AlignVCenter);
+    canvas.write(0, y, kDesignWidth, 12,
+                 canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Page %1 of %2")).arg(page).arg(pages),
+                 font, kFooterGrey, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // A framed box with a caption, a value and a picture below it.
@@ -496,6 +501,130 @@ double directionMapSection(Canvas &canvas, const Reading &reading, double y)
     return grid.top + 3 * grid.cell + 30;
 }
 
+// A star as a disc of its colour, ringed so that the white ones show on
+// white paper, with its number written on it.
+void starDisc(Canvas &canvas, double x, double y, double size, int star, double points)
+{
+    const std::string_view swatch = starSwatch(star);
+    const QColor colour(QString::fromLatin1(swatch.data(), static_cast<qsizetype>(swatch.size())));
+    canvas.setPen(QColor(60, 60, 60), 0.6);
+    canvas.painter().setBrush(colour);
+    canvas.painter().drawEllipse(canvas.rect(x, y, size, size));
+    canvas.painter().setBrush(Qt::NoBrush);
+    canvas.write(x, y, size, size, QString::number(star), canvas.font(points, true),
+                 colour.lightnessF() < 0.55 ? Qt::white : Qt::black, Qt::AlignCenter);
+}
+
+// The nine palaces, north at the top as on the direction map: mountain star
+// top left, water star top right, period star below them, this year's (Y)
+// and this month's (M) stars at the foot.
+void starsGrid(Canvas &canvas, const FlyingStarsChart &chart, double left, double top, double cell)
+{
+    for (std::size_t i = 0; i < kPalaceCount; ++i) {
+        const Palace palace = kPalaces[i];
+        const PalaceStars &stars = chart.at(palace);
+        const double x = left + static_cast<double>(i % 3) * cell;
+        const double y = top + static_cast<double>(i / 3) * cell;
+        canvas.setPen(kFrameGrey, 0.75);
+        canvas.painter().setBrush(palace == Palace::Centre ? QColor(243, 239, 226) : QColor(Qt::white));
+        canvas.painter().drawRect(canvas.rect(x, y, cell, cell));
+        canvas.painter().setBrush(Qt::NoBrush);
+        QString caption = text(canvas.words().palace(palace));
+        const std::optional<Direction> direction = directionOf(palace);
+        if (direction == chart.facing)
+            caption = canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 facing")).arg(caption);
+        else if (direction == chart.sitting)
+            caption = canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 sitting")).arg(caption);
+        canvas.write(x + 4, y + 2, cell - 8, 12, caption, canvas.font(7.5, true));
+        const double big = cell * 0.27;
+        starDisc(canvas, x + cell * 0.12, y + cell * 0.19, big, stars.mountain, 11);
+        starDisc(canvas, x + cell * 0.88 - big, y + cell * 0.19, big, stars.water, 11);
+        starDisc(canvas, x + (cell - big) / 2, y + cell * 0.42, big, stars.base, 11);
+        const double small = cell * 0.18;
+        const double foot = y + cell * 0.77;
+        canvas.write(x + 4, foot, cell * 0.2, small, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Y")),
+                     canvas.font(7), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+        starDisc(canvas, x + 6 + cell * 0.2, foot, small, stars.annual, 8);
+        canvas.write(x + cell * 0.5, foot, cell * 0.2, small,
+                     canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "M")), canvas.font(7), Qt::black,
+                     Qt::AlignRight | Qt::AlignVCenter);
+        starDisc(canvas, x + cell * 0.72, foot, small, stars.monthly, 8);
+    }
+}
+
+QString starsDateText(const BirthDate &date, const Wording &wording)
+{
+    return dateText(date.day, date.month, date.year, wording);
+}
+
+double flyingStarsSection(Canvas &canvas, const FlyingStarsChart &given, QDate printed, double y)
+{
+    // A chart without the stars of a date gets those of the printed one.
+    const FlyingStarsChart chart
+        = given.time.year != 0 ? given : chartOn(given, {printed.day(), printed.month(), printed.year()});
+    y = heading(canvas, y, EH_TRANSLATE_NOOP("eh::ResultPage", "Flying Stars"));
+    const auto mountain = [&canvas](int index, Direction direction) {
+        return canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1, %2"))
+            .arg(text(mountainText(index)), text(canvas.words().direction(direction)));
+    };
+    field(canvas, 0, y, 250, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Facing:")),
+          mountain(chart.facingMountain, chart.facing));
+    field(canvas, 260, y, 250, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Sitting:")),
+          mountain(chart.sittingMountain, chart.sitting));
+    y += 16;
+    const int firstYear = kFirstPeriodYear + (chart.period - 1) * kPeriodYears;
+    field(canvas, 0, y, 250, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Period:")),
+          canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 (%2 to %3), completed %4"))
+              .arg(chart.period)
+              .arg(firstYear)
+              .arg(firstYear + kPeriodYears - 1)
+              .arg(chart.completed));
+    field(canvas, 260, y, 250, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Chart type:")),
+          text(canvas.words().chartType(chart.type)));
+    y += 18;
+    const QFont body = canvas.font(9);
+    const QString meaning = text(canvas.words().chartTypeMeaning(chart.type));
+    const double meaningHeight = canvas.heightOf(kDesignWidth, meaning, body);
+    canvas.write(0, y, kDesignWidth, meaningHeight, meaning, body, Qt::black,
+                 Qt::AlignLeft | Qt::TextWordWrap);
+    y += meaningHeight + 10;
+
+    const StarTime &time = chart.time;
+    const BirthDate lastDay = astronomy::dateOfDay(astronomy::dayNumber(time.nextMonthStart) - 1);
+    field(canvas, 0, y, kDesignWidth, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Year:")),
+          canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 from Lichun, %2: centre star %3"))
+              .arg(time.year)
+              .arg(starsDateText(solarMonthStart(time.year, 0), canvas.words()),
+                   text(canvas.words().starLabel(time.annualCentre))));
+    y += 16;
+    field(canvas, 0, y, kDesignWidth, canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "Month:")),
+          canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 to %2: centre star %3"))
+              .arg(starsDateText(time.monthStart, canvas.words()), starsDateText(lastDay, canvas.words()),
+                   text(canvas.words().starLabel(time.monthlyCentre))));
+    y += 24;
+
+    constexpr double kCell = 110;
+    const double left = (kDesignWidth - 3 * kCell) / 2;
+    starsGrid(canvas, chart, left, y, kCell);
+    y += 3 * kCell + 12;
+
+    QStringList names;
+    for (int star = 1; star <= 9; ++star)
+        names << canvas.say(EH_TRANSLATE_NOOP("eh::PrintedReading", "%1 (%2)"))
+                     .arg(text(canvas.words().starLabel(star)), text(canvas.words().starName(star)));
+    const QString key
+        = canvas
+              .say(EH_TRANSLATE_NOOP("eh::PrintedReading",
+                                     "In each palace: the mountain (sitting) star top left, the water "
+                                     "(facing) star top right, the period star below them; Y this "
+                                     "year's star, M this month's. The stars: %1."))
+              .arg(names.join(QStringLiteral(", ")));
+    const QFont small = canvas.font(8);
+    const double keyHeight = canvas.heightOf(kDesignWidth, key, small);
+    canvas.write(0, y, kDesignWidth, keyHeight, key, small, Qt::black, Qt::AlignLeft | Qt::TextWordWrap);
+    return y + keyHeight;
+}
+
 }  // namespace
 
 QPageSize pageSizeOf(Paper paper)
@@ -540,7 +669,8 @@ Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate prin
     double y = header(canvas, reading);
     y = profileSection(canvas, reading, y);
     personalDirectionsSection(canvas, reading, y);
-    footer(canvas, printed, 1);
+    const int pages = pageCount(reading);
+    footer(canvas, printed, 1, pages);
 
     if (!device.newPage()) {
         painter.end();
@@ -549,7 +679,17 @@ Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate prin
     y = runningHeader(canvas, reading);
     y = compatibilitySection(canvas, reading, y);
     directionMapSection(canvas, reading, y);
-    footer(canvas, printed, 2);
+    footer(canvas, printed, 2, pages);
+
+    if (reading.stars) {
+        if (!device.newPage()) {
+            painter.end();
+            return failure("The report's third page could not be started.");
+        }
+        y = runningHeader(canvas, reading);
+        flyingStarsSection(canvas, *reading.stars, printed, y);
+        footer(canvas, printed, 3, pages);
+    }
 
     if (!painter.end())
         return failure("The report could not be finished.");

@@ -29,9 +29,11 @@ QString pdfFileName(const Reading &reading);
 QString reportTitle(const Reading &reading, const Wording &wording = kEnglish);
 
 // Draws the whole reading on the device's pages, from the page the device
-// is on: at most two pages, whatever the page size and margins set on the
-// device. `printed` is the date the footer gives. Names and texts come in
-// `wording`, English unless a translation is given.
+// is on: two pages whatever the page size and margins set on the device,
+// and a third with the house's Flying Stars when the reading has them, with
+// the year's and the month's stars the chart holds, or those of `printed`
+// for a natal chart alone. `printed` is the date the footer gives. Names and
+// texts come in `wording`, English unless a translation is given.
 Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed,
                    const Wording &wording = kEnglish);
 

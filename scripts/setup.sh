@@ -14,6 +14,9 @@ packages=(
   # The printed reading: a CJK font for Qt's font fallback, and the PDF
   # tools its tests read the documents with.
   fonts-wqy-microhei poppler-utils
+  # The screen-reader test reads the running program through AT-SPI on a
+  # session bus of its own.
+  at-spi2-core python3-pyatspi dbus-x11
   # Translations: Qt's lupdate and lrelease, Qt's own translations for the
   # dialogs' buttons, and the fonts the Chinese windows are drawn in.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk

@@ -263,6 +263,24 @@ Declaration::Declaration()
                                          "name each bad row on standard error");
     addRules(*batch);
     addOperands(*batch, "[FILE|-]", "Operands");
+
+    CLI::App *stars = app.add_subcommand("stars",
+                                         "print the Flying Stars chart of a house, with the\n"
+                                         "stars of the year and the month of a date; FACING is\n"
+                                         "a bearing or one of the 24 mountains by its Pinyin\n"
+                                         "name (Zi, Gui, Chou ... Ren), in any letter case");
+    stars->add_option("--facing", values.facing, facingDescription())->type_name("FACING")->group(kNeeded);
+    stars->add_option("--built", values.built, "the year the house was completed, 1864 to 2043")
+        ->type_name("YEAR")
+        ->group(kNeeded);
+    stars->add_option("--period", values.period, "the house's period, 1 to 9, instead of --built")
+        ->type_name("N");
+    stars
+        ->add_option("--on", values.on,
+                     "the date of the year's and the month's stars,\nYYYY-MM-DD (default: today)")
+        ->type_name("DATE");
+    stars->add_flag("--json", values.json, "print one JSON object instead of the report");
+    addOperands(*stars, "", "");
 }
 
 CLI::App *Declaration::command(std::string_view name) const
@@ -296,6 +314,9 @@ CommandLine Declaration::given() const
     line.color = value("--color", values_->color);
     line.yearStart = value("--year-start", values_->yearStart);
     line.kua5 = value("--kua5", values_->kua5);
+    line.built = value("--built", values_->built);
+    line.period = value("--period", values_->period);
+    line.on = value("--on", values_->on);
     line.json = values_->json;
     line.lossy = values_->lossy;
     line.operands = values_->operands;

@@ -22,6 +22,9 @@ struct CommandLine {
     std::optional<std::string> color;  // "always" when --color has no value
     std::optional<std::string> yearStart;
     std::optional<std::string> kua5;
+    std::optional<std::string> built;
+    std::optional<std::string> period;
+    std::optional<std::string> on;
     bool json = false;
     bool lossy = false;
     std::vector<std::string> operands;
@@ -44,7 +47,7 @@ private:
     std::unique_ptr<CLI::App> app_;
     // bound to the options; read through given().
     struct Values {
-        std::string name, sex, born, facing, output, pdf, color, yearStart, kua5;
+        std::string name, sex, born, facing, output, pdf, color, yearStart, kua5, built, period, on;
         bool json = false;
         bool lossy = false;
         bool version = false;

@@ -13,6 +13,7 @@ int runReadingCommand(const CommandLine &line);
 int runOpenCommand(const CommandLine &line);
 int runSaveCommand(const CommandLine &line);
 int runBatchCommand(const CommandLine &line);
+int runStarsCommand(const CommandLine &line);
 
 // The rules --year-start and --kua5 chose, defaults for those not given;
 // the exit status of a usage error for a value neither knows.

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "flying_stars.h"
 #include "house.h"
+#include "mountains.h"
 #include "terminal_text.h"
 
 namespace eh::cli {
@@ -244,6 +246,28 @@ std::string facingMessage(std::string_view text, FacingProblem problem)
     }
     return "The facing " + quoted + " is not a compass index 0 to 7, a compass range (" + ranges
         + ") or a bearing in degrees such as 183.5";
+}
+
+Result<int> parseStarsFacing(std::string_view text)
+{
+    if (const auto mountain = mountainNamed(text))
+        return *mountain;
+    std::string mountains;
+    for (const Mountain &mountain : kMountains)
+        mountains.append(mountains.empty() ? "" : ", ").append(mountain.name);
+    if (!parseFacing(text))
+        return failure("The facing \"" + escapeControls(text)
+                           + "\" is neither a bearing in degrees such as 183.5 nor one of the 24 mountains ("
+                           + mountains + ")",
+                       InputField::Facing);
+    if (const auto bearing = facingBearingTenths(text))
+        return mountainIndex(*bearing);
+    return failure("Flying Stars need the mountain the house faces, and the facing \"" + escapeControls(text)
+                       + "\" is a compass index or range, which spans three mountains: give a bearing in "
+                         "degrees such as 183.5 or "
+                         "the mountain's name ("
+                       + mountains + ")",
+                   InputField::Facing);
 }
 
 }  // namespace eh::cli

@@ -32,4 +32,9 @@ std::optional<int> facingBearingTenths(std::string_view text);
 
 std::string facingMessage(std::string_view text, FacingProblem problem);
 
+// The mountain of a facing for Flying Stars: a bearing as parseFacing takes
+// it, or one of the 24 mountains by its Pinyin name in any letter case. A
+// compass index or range is refused: it spans three mountains.
+Result<int> parseStarsFacing(std::string_view text);
+
 }  // namespace eh::cli

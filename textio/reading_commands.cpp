@@ -11,6 +11,7 @@
 #include "report.h"
 #include "request_text.h"
 #include "saved_reading.h"
+#include "stars_text.h"
 #include "terminal.h"
 #include "terminal_text.h"
 #include "translate_noop.h"
@@ -125,9 +126,20 @@ int show(const ReadingRequest &request, const Presentation &presentation)
         }
         return kSuccess;
     }
-    if (presentation.json)
-        return writeOut(readingJson(reading, presentation.rulesGiven).dump() + "\n");
-    return writeOut(reportText(reading, presentation.colour, readerWording()));
+    // A saved house with its year of completion also has its Flying Stars,
+    // with the stars of today.
+    const std::optional<FlyingStarsChart> stars
+        = reading.stars ? std::optional(chartOn(*reading.stars, localToday())) : std::nullopt;
+    if (presentation.json) {
+        nlohmann::ordered_json json = readingJson(reading, presentation.rulesGiven);
+        if (stars)
+            json["flying_stars"] = starsJson(*stars);
+        return writeOut(json.dump() + "\n");
+    }
+    std::string text = reportText(reading, presentation.colour, readerWording());
+    if (stars)
+        text += "\n" + starsReportText(*stars, reading.request.bearingTenths);
+    return writeOut(text);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ std::string_view firstWord(std::string_view text)
     return text.substr(0, end);
 }
 
-// Word-wraps one paragraph to the report's width.
+}  // namespace
+
 void appendWrapped(std::string &out, std::string_view paragraph)
 {
     std::size_t lineLength = 0;
@@ -74,6 +75,8 @@ void appendWrapped(std::string &out, std::string_view paragraph)
     }
     out += '\n';
 }
+
+namespace {
 
 // The element text is paragraphs separated by CR LF line ends.
 void appendParagraphs(std::string &out, std::string_view text)

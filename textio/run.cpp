@@ -17,11 +17,12 @@ struct Command {
     int (*run)(const CommandLine &);
 };
 
-constexpr std::array<Command, 4> kCommands{{
+constexpr std::array<Command, 5> kCommands{{
     {"reading", runReadingCommand},
     {"open", runOpenCommand},
     {"save", runSaveCommand},
     {"batch", runBatchCommand},
+    {"stars", runStarsCommand},
 }};
 
 }  // namespace

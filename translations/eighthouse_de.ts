@@ -23,6 +23,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
 </context>
 <context>
     <name>eh::Aspect</name>
@@ -105,6 +109,65 @@
     <message>
         <source>Your Worst or Total Loss (Chueh Ming) Direction</source>
         <translation>Ihre Richtung des Totalverlusts (Chueh Ming)</translation>
+    </message>
+    <message>
+        <source>Romance</source>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Personal Development</source>
+        <translation>Persönliche Entwicklung</translation>
+    </message>
+    <message>
+        <source>Mishaps</source>
+        <translation>Missgeschicke</translation>
+    </message>
+    <message>
+        <source>Five Ghosts or Illness</source>
+        <translation>Fünf Geister oder Krankheit</translation>
+    </message>
+    <message>
+        <source>Six Killings or Obstacle</source>
+        <translation>Sechs Übel oder Hindernisse</translation>
+    </message>
+    <message>
+        <source>Worst or Total Loss</source>
+        <translation>Schlimmste Richtung oder Totalverlust</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ChartType</name>
+    <message>
+        <source>Prosperous sitting and facing</source>
+        <translation>Günstig sitzend und blickend</translation>
+    </message>
+    <message>
+        <source>The period&apos;s mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
+        <translation>Der Bergstern der Periode sitzt hinten und ihr Wasserstern vorn, jeder an seinem Platz: Das Haus fördert Gesundheit und Beziehungen ebenso wie den Wohlstand.</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>The period&apos;s mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
+        <translation>Der Bergstern der Periode ist nach vorn gegangen und ihr Wasserstern nach hinten: Das Haus soll Gesundheit und Wohlstand schaden, außer vorn ist das Gelände hoch und hinten gibt es Wasser oder freie Fläche.</translation>
+    </message>
+    <message>
+        <source>Double facing</source>
+        <translation>Doppelt vorn</translation>
+    </message>
+    <message>
+        <source>Both of the period&apos;s stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
+        <translation>Beide Sterne der Periode treffen sich vorn: gut für den Wohlstand, wenn vorn offen ist oder Wasser hat; Gesundheit und Beziehungen brauchen dort auch eine Erhebung.</translation>
+    </message>
+    <message>
+        <source>Double sitting</source>
+        <translation>Doppelt hinten</translation>
+    </message>
+    <message>
+        <source>Both of the period&apos;s stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
+        <translation>Beide Sterne der Periode treffen sich hinten: gut für Gesundheit und Beziehungen, wenn hinten hoch und fest ist; der Wohlstand braucht Wasser oder freie Fläche hinter dem Haus.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +290,10 @@
     <message>
         <source>SE</source>
         <translation>SO</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>Z</translation>
     </message>
 </context>
 <context>
@@ -369,6 +436,18 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
         <source>Browse our software catalogue</source>
         <translation>Unseren Softwarekatalog ansehen</translation>
     </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Leaves the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Opens the referral page with the form&apos;s fields in your web browser</source>
+        <translation>Öffnet die Empfehlungsseite mit den Angaben des Formulars im Webbrowser</translation>
+    </message>
 </context>
 <context>
     <name>eh::Grid</name>
@@ -427,32 +506,88 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
         <translation>Name</translation>
     </message>
     <message>
-        <source>Birth Date</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
         <source>Sex</source>
         <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Enter the Compass Range of the House</source>
-        <translation>Kompassbereich des Hauses eingeben</translation>
     </message>
     <message>
         <source>(Take this reading standing with your back to the facing direction of the house)</source>
         <translation>(Messen Sie mit dem Rücken zur Blickrichtung des Hauses)</translation>
     </message>
     <message>
-        <source>or °</source>
-        <translation>oder °</translation>
-    </message>
-    <message>
-        <source>The bearing of the facing direction in degrees, such as 183.5</source>
-        <translation>Die Peilung der Blickrichtung in Grad, etwa 183.5</translation>
-    </message>
-    <message>
         <source>&amp;Get My Eight House Feng Shui Reading</source>
         <translation>Meine &amp;Acht-Häuser-Deutung erstellen</translation>
+    </message>
+    <message>
+        <source>Please enter the bearing in degrees, at least 0 and below 360, with at most one decimal, such as 183.5, or the name of one of the 24 mountains, such as Wu</source>
+        <translation>Bitte geben Sie die Peilung in Grad ein, mindestens 0 und unter 360, mit höchstens einer Nachkommastelle, etwa 183.5, oder den Namen eines der 24 Berge, etwa Wu</translation>
+    </message>
+    <message>
+        <source>Please enter the year the house was completed as four digits, such as 2024</source>
+        <translation>Bitte geben Sie das Baujahr des Hauses vierstellig ein, etwa 2024</translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Compass range of the house</source>
+        <translation>Kompassbereich des Hauses</translation>
+    </message>
+    <message>
+        <source>Compass range of the house: take this reading standing with your back to the facing direction of the house</source>
+        <translation>Kompassbereich des Hauses: Messen Sie mit dem Rücken zur Blickrichtung des Hauses</translation>
+    </message>
+    <message>
+        <source>Bearing in degrees</source>
+        <translation>Peilung in Grad</translation>
+    </message>
+    <message>
+        <source>Year the house was completed</source>
+        <translation>Baujahr des Hauses</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date</source>
+        <translation>&amp;Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Se&amp;x</source>
+        <translation>Ges&amp;chlecht</translation>
+    </message>
+    <message>
+        <source>Enter the &amp;Compass Range of the House</source>
+        <translation>&amp;Kompassbereich des Hauses eingeben</translation>
+    </message>
+    <message>
+        <source>o&amp;r °</source>
+        <translation>ode&amp;r °</translation>
+    </message>
+    <message>
+        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain&apos;s name, such as Wu</source>
+        <translation>Die Peilung der Blickrichtung in Grad, etwa 183.5, oder der Name des Bergs der Blickrichtung, etwa Wu</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpleted (year)</source>
+        <translation>Bau&amp;jahr</translation>
+    </message>
+    <message>
+        <source>The year the house was completed, 1864 to 2043, for its Flying Stars chart; needs the bearing</source>
+        <translation>Das Baujahr des Hauses, 1864 bis 2043, für seine Karte der Fliegenden Sterne; braucht die Peilung</translation>
     </message>
 </context>
 <context>
@@ -602,6 +737,66 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
     <message>
         <source>Eight House Feng Shui reading for %1</source>
         <translation>Acht-Häuser-Feng-Shui-Deutung für %1</translation>
+    </message>
+    <message>
+        <source>%1 facing</source>
+        <translation>%1 vorn</translation>
+    </message>
+    <message>
+        <source>%1 sitting</source>
+        <translation>%1 hinten</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Facing:</source>
+        <translation>Blickrichtung:</translation>
+    </message>
+    <message>
+        <source>Sitting:</source>
+        <translation>Sitzrichtung:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3), completed %4</source>
+        <translation>%1 (%2 bis %3), Baujahr %4</translation>
+    </message>
+    <message>
+        <source>Chart type:</source>
+        <translation>Kartentyp:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>%1 from Lichun, %2: centre star %3</source>
+        <translation>%1 ab Lichun, %2: Zentralstern %3</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Monat:</translation>
+    </message>
+    <message>
+        <source>%1 to %2: centre star %3</source>
+        <translation>%1 bis %2: Zentralstern %3</translation>
+    </message>
+    <message>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s. The stars: %1.</source>
+        <translation>In jedem Palast: der Bergstern (Sitzseite) oben links, der Wasserstern (Blickseite) oben rechts, der Periodenstern darunter; J der Stern des Jahres, M der des Monats. Die Sterne: %1.</translation>
     </message>
 </context>
 <context>
@@ -797,10 +992,6 @@ Die Deutung trotzdem speichern?</translation>
         <source>Please Specify Your Sex</source>
         <translation>Bitte geben Sie Ihr Geschlecht an</translation>
     </message>
-    <message>
-        <source>Please enter the bearing in degrees, at least 0 and below 360, with at most one decimal, such as 183.5</source>
-        <translation>Bitte geben Sie die Peilung in Grad ein, mindestens 0 und unter 360, mit höchstens einer Nachkommastelle, etwa 183.5</translation>
-    </message>
 </context>
 <context>
     <name>eh::ResultPage</name>
@@ -827,6 +1018,10 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>Sitting Direction</source>
         <translation>Sitzrichtung</translation>
+    </message>
+    <message>
+        <source>Flying Stars</source>
+        <translation>Fliegende Sterne</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1158,111 @@ Die Deutung trotzdem speichern?</translation>
         <source>Compatibility</source>
         <translation>Verträglichkeit</translation>
     </message>
+    <message>
+        <source>Flying Stars</source>
+        <translation>Fliegende Sterne</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>A direction grid&apos;s cell: direction, what it brings, the aspect&apos;s name.</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Saves the reading to a file</source>
+        <translation>Speichert die Deutung in einer Datei</translation>
+    </message>
+    <message>
+        <source>Back to the input window for a new reading</source>
+        <translation>Zurück zum Eingabefenster für eine neue Deutung</translation>
+    </message>
+    <message>
+        <source>Leaves the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>The reading is for</source>
+        <translation>Die Deutung ist für</translation>
+    </message>
+    <message>
+        <source>Your Kua number</source>
+        <translation>Ihre Kua-Zahl</translation>
+    </message>
+    <message>
+        <source>Your trigram</source>
+        <translation>Ihr Trigramm</translation>
+    </message>
+    <message>
+        <source>Your colour</source>
+        <translation>Ihre Farbe</translation>
+    </message>
+    <message>
+        <source>Your element</source>
+        <translation>Ihr Element</translation>
+    </message>
+    <message>
+        <source>Your group</source>
+        <translation>Ihre Gruppe</translation>
+    </message>
+    <message>
+        <source>What your element says about you</source>
+        <translation>Was Ihr Element über Sie sagt</translation>
+    </message>
+    <message>
+        <source>The house&apos;s %1 (%2) direction</source>
+        <translation>Die Richtung %1 (%2) des Hauses</translation>
+    </message>
+    <message>
+        <source>Your house trigram</source>
+        <translation>Ihr Haustrigramm</translation>
+    </message>
+    <message>
+        <source>Compass reading</source>
+        <translation>Kompassbereich</translation>
+    </message>
+    <message>
+        <source>Facing direction</source>
+        <translation>Blickrichtung</translation>
+    </message>
+    <message>
+        <source>Sitting direction</source>
+        <translation>Sitzrichtung</translation>
+    </message>
+    <message>
+        <source>House trigram compatibility</source>
+        <translation>Verträglichkeit mit dem Haus</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Trigram</source>
+        <translation>Trigramm</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>House trigram</source>
+        <translation>Haustrigramm</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>House trigram %1</source>
+        <translation>Haustrigramm %1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Salutation</name>
@@ -1070,6 +1370,236 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>Female</source>
         <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Star</name>
+    <message>
+        <source>Tan Lang</source>
+        <translation>Tan Lang</translation>
+    </message>
+    <message>
+        <source>Ju Men</source>
+        <translation>Ju Men</translation>
+    </message>
+    <message>
+        <source>Lu Cun</source>
+        <translation>Lu Cun</translation>
+    </message>
+    <message>
+        <source>Wen Qu</source>
+        <translation>Wen Qu</translation>
+    </message>
+    <message>
+        <source>Lian Zhen</source>
+        <translation>Lian Zhen</translation>
+    </message>
+    <message>
+        <source>Wu Qu</source>
+        <translation>Wu Qu</translation>
+    </message>
+    <message>
+        <source>Po Jun</source>
+        <translation>Po Jun</translation>
+    </message>
+    <message>
+        <source>Zuo Fu</source>
+        <translation>Zuo Fu</translation>
+    </message>
+    <message>
+        <source>You Bi</source>
+        <translation>You Bi</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarColour</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>Jade</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarPalace</name>
+    <message>
+        <source>%1 facing</source>
+        <translation>%1 vorn</translation>
+    </message>
+    <message>
+        <source>%1 sitting</source>
+        <translation>%1 hinten</translation>
+    </message>
+    <message>
+        <source>%1: mountain star %2, water star %3, period star %4, this year %5, this month %6</source>
+        <translation>%1: Bergstern %2, Wasserstern %3, Periodenstern %4, dieses Jahr %5, dieser Monat %6</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarsCommand</name>
+    <message>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
+        <translation>Das Jahr „%1“ ist kein Jahr wie 2024</translation>
+    </message>
+    <message>
+        <source>The period &quot;%1&quot; is not a period 1 to 9</source>
+        <translation>Die Periode „%1“ ist keine Periode von 1 bis 9</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; is not written YYYY-MM-DD</source>
+        <translation>Das Datum „%1“ ist nicht als JJJJ-MM-TT geschrieben</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; is not a date from %2 to %3</source>
+        <translation>Das Datum „%1“ liegt nicht zwischen %2 und %3</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarsPage</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Stars of the year and month of:</source>
+        <translation>Sterne des Jahres und Monats vom:</translation>
+    </message>
+    <message>
+        <source>Date of the year&apos;s and the month&apos;s stars</source>
+        <translation>Datum der Jahres- und Monatssterne</translation>
+    </message>
+    <message>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s.</source>
+        <translation>In jedem Palast: der Bergstern (Sitzseite) oben links, der Wasserstern (Blickseite) oben rechts, der Periodenstern darunter; J der Stern des Jahres, M der des Monats.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Facing: %1</source>
+        <translation>Blickrichtung: %1</translation>
+    </message>
+    <message>
+        <source>Sitting: %1</source>
+        <translation>Sitzrichtung: %1</translation>
+    </message>
+    <message>
+        <source>Period %1 (%2 to %3), completed %4</source>
+        <translation>Periode %1 (%2 bis %3), Baujahr %4</translation>
+    </message>
+    <message>
+        <source>Chart type: %1</source>
+        <translation>Kartentyp: %1</translation>
+    </message>
+    <message>
+        <source>Year %1 from Lichun, %2: centre star %3</source>
+        <translation>Jahr %1 ab Lichun, %2: Zentralstern %3</translation>
+    </message>
+    <message>
+        <source>Month %1 to %2: centre star %3</source>
+        <translation>Monat %1 bis %2: Zentralstern %3</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarsReport</name>
+    <message>
+        <source>facing</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <source>sitting</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <source>Flying Stars</source>
+        <translation>Fliegende Sterne</translation>
+    </message>
+    <message>
+        <source>%1, bearing %2°</source>
+        <translation>%1, Peilung %2°</translation>
+    </message>
+    <message>
+        <source>Facing</source>
+        <translation>Blickrichtung</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Sitzrichtung</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1, completed %2</source>
+        <translation>%1, Baujahr %2</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Chart type</source>
+        <translation>Kartentyp</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>%1 from Lichun, %2: centre star %3</source>
+        <translation>%1 ab Lichun, %2: Zentralstern %3</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>%1 to %2: centre star %3</source>
+        <translation>%1 bis %2: Zentralstern %3</translation>
+    </message>
+    <message>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year&apos;s star (y) and this month&apos;s star (m).</source>
+        <translation>In jedem Palast: der Bergstern (Sitzseite) oben links, der Wasserstern (Blickseite) oben rechts, der Periodenstern darunter, dann der Stern des Jahres (y) und der des Monats (m).</translation>
+    </message>
+    <message>
+        <source>The stars: %1.</source>
+        <translation>Die Sterne: %1.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>在网页浏览器中打开 %1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Aspect</name>
@@ -105,6 +109,65 @@
     <message>
         <source>Your Worst or Total Loss (Chueh Ming) Direction</source>
         <translation>您的绝命方位 (Chueh Ming)</translation>
+    </message>
+    <message>
+        <source>Romance</source>
+        <translation>延年</translation>
+    </message>
+    <message>
+        <source>Personal Development</source>
+        <translation>伏位</translation>
+    </message>
+    <message>
+        <source>Mishaps</source>
+        <translation>祸害</translation>
+    </message>
+    <message>
+        <source>Five Ghosts or Illness</source>
+        <translation>五鬼</translation>
+    </message>
+    <message>
+        <source>Six Killings or Obstacle</source>
+        <translation>六煞</translation>
+    </message>
+    <message>
+        <source>Worst or Total Loss</source>
+        <translation>绝命</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ChartType</name>
+    <message>
+        <source>Prosperous sitting and facing</source>
+        <translation>旺山旺向</translation>
+    </message>
+    <message>
+        <source>The period&apos;s mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
+        <translation>当运的山星在后、向星在前，各得其位：此宅利健康与人缘，也利财运。</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>上山下水</translation>
+    </message>
+    <message>
+        <source>The period&apos;s mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
+        <translation>当运的山星到了前方、向星到了后方：据说此宅损健康与财运，除非前方有高地、后方有水或空旷之地。</translation>
+    </message>
+    <message>
+        <source>Double facing</source>
+        <translation>双星到向</translation>
+    </message>
+    <message>
+        <source>Both of the period&apos;s stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
+        <translation>当运的两颗星都到前方：前方开阔或有水则利财运；健康与人缘还需前方也有高起之物。</translation>
+    </message>
+    <message>
+        <source>Double sitting</source>
+        <translation>双星到坐</translation>
+    </message>
+    <message>
+        <source>Both of the period&apos;s stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
+        <translation>当运的两颗星都到后方：后方高实则利健康与人缘；财运需屋后有水或空旷之地。</translation>
     </message>
 </context>
 <context>
@@ -227,6 +290,10 @@
     <message>
         <source>SE</source>
         <translation>东南</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>中</translation>
     </message>
 </context>
 <context>
@@ -369,6 +436,18 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <source>Browse our software catalogue</source>
         <translation>浏览我们的软件目录</translation>
     </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>在网页浏览器中打开 %1</translation>
+    </message>
+    <message>
+        <source>Leaves the program</source>
+        <translation>结束程序</translation>
+    </message>
+    <message>
+        <source>Opens the referral page with the form&apos;s fields in your web browser</source>
+        <translation>在网页浏览器中打开带有表单内容的推荐页面</translation>
+    </message>
 </context>
 <context>
     <name>eh::Grid</name>
@@ -427,32 +506,88 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <translation>姓名</translation>
     </message>
     <message>
-        <source>Birth Date</source>
-        <translation>出生日期</translation>
-    </message>
-    <message>
         <source>Sex</source>
         <translation>性别</translation>
-    </message>
-    <message>
-        <source>Enter the Compass Range of the House</source>
-        <translation>请输入住宅的罗盘范围</translation>
     </message>
     <message>
         <source>(Take this reading standing with your back to the facing direction of the house)</source>
         <translation>（测量时请背对住宅的朝向站立）</translation>
     </message>
     <message>
-        <source>or °</source>
-        <translation>或 °</translation>
-    </message>
-    <message>
-        <source>The bearing of the facing direction in degrees, such as 183.5</source>
-        <translation>朝向的方位角度数，例如 183.5</translation>
-    </message>
-    <message>
         <source>&amp;Get My Eight House Feng Shui Reading</source>
         <translation>取得我的八宅风水解读(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Please enter the bearing in degrees, at least 0 and below 360, with at most one decimal, such as 183.5, or the name of one of the 24 mountains, such as Wu</source>
+        <translation>请以度数输入方位角，至少 0 且小于 360,最多一位小数，例如 183.5,或输入二十四山之一的名称，例如 Wu</translation>
+    </message>
+    <message>
+        <source>Please enter the year the house was completed as four digits, such as 2024</source>
+        <translation>请以四位数字输入住宅落成的年份，例如 2024</translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>出生日</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>出生月份</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>出生年份</translation>
+    </message>
+    <message>
+        <source>Compass range of the house</source>
+        <translation>住宅的罗盘范围</translation>
+    </message>
+    <message>
+        <source>Compass range of the house: take this reading standing with your back to the facing direction of the house</source>
+        <translation>住宅的罗盘范围：测量时请背对住宅的朝向站立</translation>
+    </message>
+    <message>
+        <source>Bearing in degrees</source>
+        <translation>方位角度数</translation>
+    </message>
+    <message>
+        <source>Year the house was completed</source>
+        <translation>住宅落成年份</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>在网页浏览器中打开 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>姓名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date</source>
+        <translation>出生日期(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Se&amp;x</source>
+        <translation>性别(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Enter the &amp;Compass Range of the House</source>
+        <translation>请输入住宅的罗盘范围(&amp;C)</translation>
+    </message>
+    <message>
+        <source>o&amp;r °</source>
+        <translation>或(&amp;R) °</translation>
+    </message>
+    <message>
+        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain&apos;s name, such as Wu</source>
+        <translation>朝向的方位角度数，例如 183.5,或朝向所在山的名称，例如 Wu</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpleted (year)</source>
+        <translation>落成年份(&amp;M)</translation>
+    </message>
+    <message>
+        <source>The year the house was completed, 1864 to 2043, for its Flying Stars chart; needs the bearing</source>
+        <translation>住宅落成的年份(1864 至 2043),用于玄空飞星盘；需要方位角</translation>
     </message>
 </context>
 <context>
@@ -602,6 +737,66 @@ Each one is small, easy to use and free to download. Find the one that helps you
     <message>
         <source>Eight House Feng Shui reading for %1</source>
         <translation>%1 的八宅风水解读</translation>
+    </message>
+    <message>
+        <source>%1 facing</source>
+        <translation>%1 向</translation>
+    </message>
+    <message>
+        <source>%1 sitting</source>
+        <translation>%1 坐</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Facing:</source>
+        <translation>向：</translation>
+    </message>
+    <message>
+        <source>Sitting:</source>
+        <translation>坐：</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>元运：</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3), completed %4</source>
+        <translation>%1 (%2 至 %3),落成于 %4</translation>
+    </message>
+    <message>
+        <source>Chart type:</source>
+        <translation>盘局：</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>年：</translation>
+    </message>
+    <message>
+        <source>%1 from Lichun, %2: centre star %3</source>
+        <translation>%1 年自立春 %2 起：入中星 %3</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>月：</translation>
+    </message>
+    <message>
+        <source>%1 to %2: centre star %3</source>
+        <translation>%1 至 %2:入中星 %3</translation>
+    </message>
+    <message>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s. The stars: %1.</source>
+        <translation>每宫：山星（坐）在左上，向星（向）在右上，运星在其下；年为今年的星，月为本月的星。九星：%1。</translation>
     </message>
 </context>
 <context>
@@ -797,10 +992,6 @@ Save the reading anyway?</source>
         <source>Please Specify Your Sex</source>
         <translation>请指定您的性别</translation>
     </message>
-    <message>
-        <source>Please enter the bearing in degrees, at least 0 and below 360, with at most one decimal, such as 183.5</source>
-        <translation>请以度数输入方位角，至少 0 且小于 360,最多一位小数，例如 183.5</translation>
-    </message>
 </context>
 <context>
     <name>eh::ResultPage</name>
@@ -827,6 +1018,10 @@ Save the reading anyway?</source>
     <message>
         <source>Sitting Direction</source>
         <translation>坐向</translation>
+    </message>
+    <message>
+        <source>Flying Stars</source>
+        <translation>玄空飞星</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1158,111 @@ Save the reading anyway?</source>
         <source>Compatibility</source>
         <translation>相配程度</translation>
     </message>
+    <message>
+        <source>Flying Stars</source>
+        <translation>玄空飞星</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>A direction grid&apos;s cell: direction, what it brings, the aspect&apos;s name.</extracomment>
+        <translation>%1:%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your web browser</source>
+        <translation>在网页浏览器中打开 %1</translation>
+    </message>
+    <message>
+        <source>Saves the reading to a file</source>
+        <translation>将解读保存到文件</translation>
+    </message>
+    <message>
+        <source>Back to the input window for a new reading</source>
+        <translation>返回输入窗口以进行新的解读</translation>
+    </message>
+    <message>
+        <source>Leaves the program</source>
+        <translation>结束程序</translation>
+    </message>
+    <message>
+        <source>The reading is for</source>
+        <translation>本解读的对象</translation>
+    </message>
+    <message>
+        <source>Your Kua number</source>
+        <translation>您的命卦数</translation>
+    </message>
+    <message>
+        <source>Your trigram</source>
+        <translation>您的卦</translation>
+    </message>
+    <message>
+        <source>Your colour</source>
+        <translation>您的颜色</translation>
+    </message>
+    <message>
+        <source>Your element</source>
+        <translation>您的五行</translation>
+    </message>
+    <message>
+        <source>Your group</source>
+        <translation>您的命卦组</translation>
+    </message>
+    <message>
+        <source>What your element says about you</source>
+        <translation>您的五行对您的描述</translation>
+    </message>
+    <message>
+        <source>The house&apos;s %1 (%2) direction</source>
+        <translation>住宅的%1方位 (%2)</translation>
+    </message>
+    <message>
+        <source>Your house trigram</source>
+        <translation>您的宅卦</translation>
+    </message>
+    <message>
+        <source>Compass reading</source>
+        <translation>罗盘读数</translation>
+    </message>
+    <message>
+        <source>Facing direction</source>
+        <translation>朝向</translation>
+    </message>
+    <message>
+        <source>Sitting direction</source>
+        <translation>坐向</translation>
+    </message>
+    <message>
+        <source>House trigram compatibility</source>
+        <translation>宅卦相配程度</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Trigram</source>
+        <translation>卦</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>五行</translation>
+    </message>
+    <message>
+        <source>House trigram</source>
+        <translation>宅卦</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>中宫</translation>
+    </message>
+    <message>
+        <source>House trigram %1</source>
+        <translation>宅卦 %1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Salutation</name>
@@ -1070,6 +1370,236 @@ Save the reading anyway?</source>
     <message>
         <source>Female</source>
         <translation>女</translation>
+    </message>
+</context>
+<context>
+    <name>eh::Star</name>
+    <message>
+        <source>Tan Lang</source>
+        <translation>贪狼</translation>
+    </message>
+    <message>
+        <source>Ju Men</source>
+        <translation>巨门</translation>
+    </message>
+    <message>
+        <source>Lu Cun</source>
+        <translation>禄存</translation>
+    </message>
+    <message>
+        <source>Wen Qu</source>
+        <translation>文曲</translation>
+    </message>
+    <message>
+        <source>Lian Zhen</source>
+        <translation>廉贞</translation>
+    </message>
+    <message>
+        <source>Wu Qu</source>
+        <translation>武曲</translation>
+    </message>
+    <message>
+        <source>Po Jun</source>
+        <translation>破军</translation>
+    </message>
+    <message>
+        <source>Zuo Fu</source>
+        <translation>左辅</translation>
+    </message>
+    <message>
+        <source>You Bi</source>
+        <translation>右弼</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarColour</name>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>碧</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarPalace</name>
+    <message>
+        <source>%1 facing</source>
+        <translation>%1 向</translation>
+    </message>
+    <message>
+        <source>%1 sitting</source>
+        <translation>%1 坐</translation>
+    </message>
+    <message>
+        <source>%1: mountain star %2, water star %3, period star %4, this year %5, this month %6</source>
+        <translation>%1:山星 %2,向星 %3,运星 %4,今年 %5,本月 %6</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>月</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarsCommand</name>
+    <message>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
+        <translation>年份“%1”不是像 2024 这样的年份</translation>
+    </message>
+    <message>
+        <source>The period &quot;%1&quot; is not a period 1 to 9</source>
+        <translation>元运“%1”不是 1 至 9 的元运</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; is not written YYYY-MM-DD</source>
+        <translation>日期“%1”不是以 YYYY-MM-DD 的格式书写</translation>
+    </message>
+    <message>
+        <source>The date &quot;%1&quot; is not a date from %2 to %3</source>
+        <translation>日期“%1”不在 %2 至 %3 之间</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarsPage</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Stars of the year and month of:</source>
+        <translation>年星与月星的日期：</translation>
+    </message>
+    <message>
+        <source>Date of the year&apos;s and the month&apos;s stars</source>
+        <translation>年星与月星的日期</translation>
+    </message>
+    <message>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s.</source>
+        <translation>每宫：山星（坐）在左上，向星（向）在右上，运星在其下；年为今年的星，月为本月的星。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Facing: %1</source>
+        <translation>向：%1</translation>
+    </message>
+    <message>
+        <source>Sitting: %1</source>
+        <translation>坐：%1</translation>
+    </message>
+    <message>
+        <source>Period %1 (%2 to %3), completed %4</source>
+        <translation>第 %1 运(%2 至 %3),落成于 %4</translation>
+    </message>
+    <message>
+        <source>Chart type: %1</source>
+        <translation>盘局：%1</translation>
+    </message>
+    <message>
+        <source>Year %1 from Lichun, %2: centre star %3</source>
+        <translation>%1 年自立春 %2 起：入中星 %3</translation>
+    </message>
+    <message>
+        <source>Month %1 to %2: centre star %3</source>
+        <translation>月份 %1 至 %2:入中星 %3</translation>
+    </message>
+</context>
+<context>
+    <name>eh::StarsReport</name>
+    <message>
+        <source>facing</source>
+        <translation>向</translation>
+    </message>
+    <message>
+        <source>sitting</source>
+        <translation>坐</translation>
+    </message>
+    <message>
+        <source>Flying Stars</source>
+        <translation>玄空飞星</translation>
+    </message>
+    <message>
+        <source>%1, bearing %2°</source>
+        <translation>%1,方位角 %2°</translation>
+    </message>
+    <message>
+        <source>Facing</source>
+        <translation>向</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>坐</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 至 %3)</translation>
+    </message>
+    <message>
+        <source>%1, completed %2</source>
+        <translation>%1,落成于 %2</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>元运</translation>
+    </message>
+    <message>
+        <source>Chart type</source>
+        <translation>盘局</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>%1 from Lichun, %2: centre star %3</source>
+        <translation>%1 年自立春 %2 起：入中星 %3</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>%1 to %2: centre star %3</source>
+        <translation>%1 至 %2:入中星 %3</translation>
+    </message>
+    <message>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year&apos;s star (y) and this month&apos;s star (m).</source>
+        <translation>每宫：山星（坐）在左上，向星（向）在右上，运星在其下，然后是今年的星 (y) 与本月的星 (m)。</translation>
+    </message>
+    <message>
+        <source>The stars: %1.</source>
+        <translation>九星：%1。</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,7 @@ folder_mode=$(stat -c %a "$(dirname "$lock")")
 sleep 0.5
 xdotool mousemove --window "$input" 345 112 click 1
 xdotool type --delay 20 "Ann"
-xdotool mousemove --window "$input" 301 272 click 1
+xdotool mousemove --window "$input" 301 300 click 1
 
 result=$(wait_for_window "$input")
 sleep 0.5

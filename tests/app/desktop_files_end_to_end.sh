@@ -105,11 +105,11 @@ shows_reading_of() {
   cmp "$copy" "$1" || fail "the result window does not show the reading of $1"
 }
 
-# A window of the input window's size (7050 x 5310 twips), not the result's.
+# A window of the input window's size (7050 x 5730 twips), not the result's.
 is_input_window() {
   local size
   size=$(xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}')
-  [[ "$size" == 470x354 ]] || fail "window $1 is $size, not the input window"
+  [[ "$size" == 470x382 ]] || fail "window $1 is $size, not the input window"
 }
 
 "$cli" save --name "Ann Lee" --sex female --born 1970-03-15 --facing 2 -o "$work/readings/good.eih"

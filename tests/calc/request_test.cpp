@@ -34,7 +34,28 @@ TEST(ValidateRequest, GoodFieldsGiveTheRequest)
 {
     const Result<ReadingRequest> request = validateRequest(goodFields());
     ASSERT_TRUE(request.ok()) << request.error().message;
-    EXPECT_EQ(*request, (ReadingRequest{"Ann", Sex::Female, {10, 1, 1970}, 1969, 0, {}, {}}));
+    EXPECT_EQ(*request, (ReadingRequest{"Ann", Sex::Female, {10, 1, 1970}, 1969, 0, {}, {}, {}}));
+}
+
+TEST(ValidateRequest, BearingAndYearOfCompletionGiveTheHouseChart)
+{
+    RequestFields fields = goodFields();
+    fields.compassIndex = 0;
+    fields.bearingTenths = 1835;
+    const Result<ReadingRequest> withoutYear = validateRequest(fields);
+    ASSERT_TRUE(withoutYear.ok()) << withoutYear.error().message;
+    EXPECT_FALSE(computeReading(*withoutYear).stars.has_value());
+
+    fields.completedYear = 2030;
+    const Result<ReadingRequest> request = validateRequest(fields);
+    ASSERT_TRUE(request.ok()) << request.error().message;
+    EXPECT_EQ(request->completedYear, 2030);
+    const Reading reading = computeReading(*request);
+    ASSERT_TRUE(reading.stars.has_value());
+    EXPECT_EQ(reading.stars->period, 9);
+    EXPECT_EQ(reading.stars->completed, 2030);
+    EXPECT_EQ(kMountains[std::size_t(reading.stars->facingMountain)].name, "Wu");
+    EXPECT_EQ(reading.stars->type, ChartType::DoubleSitting);
 }
 
 TEST(ValidateRequest, FirstFailingCheckGivesItsMessageAndField)
@@ -51,53 +72,66 @@ TEST(ValidateRequest, FirstFailingCheckGivesItsMessageAndField)
     };
     const Case cases[] = {
         {"empty name",
-         {"", BirthDate{31, 2, 1970}, noSex, 9, {}, {}},
+         {"", BirthDate{31, 2, 1970}, noSex, 9, {}, {}, {}},
          {std::string(kEnterYourName), InputField::Name}},
         {"name not UTF-8",
-         {notUtf8, BirthDate{31, 2, 1970}, noSex, 9, {}, {}},
+         {notUtf8, BirthDate{31, 2, 1970}, noSex, 9, {}, {}, {}},
          {std::string(kBadName), InputField::Name}},
         {"date not given",
-         {"Ann", failure("Please choose a day"), noSex, 9, {}, {}},
+         {"Ann", failure("Please choose a day"), noSex, 9, {}, {}, {}},
          {"Please choose a day", InputField::BirthDate}},
         {"year 1899",
-         {"Ann", BirthDate{1, 3, 1899}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{1, 3, 1899}, noSex, 9, {}, {}, {}},
          {std::string(kBadYear), InputField::BirthDate}},
         {"year 2051",
-         {"Ann", BirthDate{1, 3, 2051}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{1, 3, 2051}, noSex, 9, {}, {}, {}},
          {std::string(kBadYear), InputField::BirthDate}},
         {"year 0",
-         {"Ann", BirthDate{1, 1, 0}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{1, 1, 0}, noSex, 9, {}, {}, {}},
          {std::string(kBadYear), InputField::BirthDate}},
         {"29 February 1901",
-         {"Ann", BirthDate{29, 2, 1901}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{29, 2, 1901}, noSex, 9, {}, {}, {}},
          {std::string(kBadDate), InputField::BirthDate}},
         {"30 February",
-         {"Ann", BirthDate{30, 2, 2000}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{30, 2, 2000}, noSex, 9, {}, {}, {}},
          {std::string(kBadDate), InputField::BirthDate}},
         {"31 June",
-         {"Ann", BirthDate{31, 6, 1970}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{31, 6, 1970}, noSex, 9, {}, {}, {}},
          {std::string(kBadDateSpaced), InputField::BirthDate}},
         {"day 0",
-         {"Ann", BirthDate{0, 5, 1970}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{0, 5, 1970}, noSex, 9, {}, {}, {}},
          {std::string(kBadDate), InputField::BirthDate}},
         {"month 13",
-         {"Ann", BirthDate{1, 13, 1970}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{1, 13, 1970}, noSex, 9, {}, {}, {}},
          {std::string(kBadDate), InputField::BirthDate}},
         {"no sex",
-         {"Ann", BirthDate{31, 5, 1970}, noSex, 9, {}, {}},
+         {"Ann", BirthDate{31, 5, 1970}, noSex, 9, {}, {}, {}},
          {std::string(kSpecifyYourSex), InputField::Sex}},
         {"sex unreadable",
-         {"Ann", BirthDate{31, 5, 1970}, failure("Unknown sex \"m\""), noFacing, {}, {}},
+         {"Ann", BirthDate{31, 5, 1970}, failure("Unknown sex \"m\""), noFacing, {}, {}, {}},
          {"Unknown sex \"m\"", InputField::Sex}},
         {"facing unreadable",
-         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, noFacing, {}, {}},
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, noFacing, {}, {}, {}},
          {"Unknown facing", InputField::Facing}},
         {"compass index 8",
-         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 8, {}, {}},
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 8, {}, {}, {}},
          {std::string(kBadCompass), InputField::Facing}},
         {"compass index -1",
-         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, -1, {}, {}},
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, -1, {}, {}, {}},
          {std::string(kBadCompass), InputField::Facing}},
+        {"year of completion without a bearing",
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 0, {}, {}, 2030},
+         {"The Flying Stars chart of the year the house was completed needs the mountain it faces: please "
+          "enter the bearing in degrees as well, such as 183.5",
+          InputField::Facing}},
+        {"completed 1863",
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 0, 1800, {}, 1863},
+         {"The year the house was completed must lie between 1864 and 2043 (periods 1 to 9).",
+          InputField::Completed}},
+        {"completed 2044",
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 0, 1800, {}, 2044},
+         {"The year the house was completed must lie between 1864 and 2043 (periods 1 to 9).",
+          InputField::Completed}},
     };
     for (const Case &c : cases) {
         const Result<ReadingRequest> request = validateRequest(c.fields);
@@ -172,8 +206,9 @@ TEST(StoredRequest, BirthYearFollowsFromTheCountedYear)
     };
     for (const Case &c : cases) {
         const ReadingRequest request = storedRequest("Ann", Sex::Male, c.day, c.month, c.countedYear, 5);
-        EXPECT_EQ(request,
-                  (ReadingRequest{"Ann", Sex::Male, {c.day, c.month, c.birthYear}, c.countedYear, 5, {}, {}}))
+        EXPECT_EQ(
+            request,
+            (ReadingRequest{"Ann", Sex::Male, {c.day, c.month, c.birthYear}, c.countedYear, 5, {}, {}, {}}))
             << c.day << '/' << c.month << " counted " << c.countedYear;
     }
 }
@@ -181,7 +216,7 @@ TEST(StoredRequest, BirthYearFollowsFromTheCountedYear)
 TEST(StoredRequest, IsNotHeldToTheInputChecks)
 {
     const ReadingRequest request = storedRequest("", Sex::Female, 31, 4, 1970, 2);
-    EXPECT_EQ(request, (ReadingRequest{"", Sex::Female, {31, 4, 1970}, 1970, 2, {}, {}}));
+    EXPECT_EQ(request, (ReadingRequest{"", Sex::Female, {31, 4, 1970}, 1970, 2, {}, {}, {}}));
     // The name is kept as stored, spaces and all.
     EXPECT_EQ(storedRequest("  Ann ", Sex::Male, 1, 5, 1970, 0).name, "  Ann ");
 }

@@ -38,13 +38,17 @@ complete_words()
 # words before the cursor (| between them) => the candidates
 cases=(
     "re                          => reading"
-    "                            => batch open reading save"
+    "                            => batch open reading save stars"
     "-                           => --help --version"
     "reading|--s                 => --sex"
     "reading|--                  => --born --color --facing --help --json --kua5 --name --pdf --sex --year-start"
     "save|--                     => --born --facing --help --kua5 --lossy --name --output --sex --year-start"
     "open|--                     => --color --help --json --pdf"
     "batch|--                    => --help --kua5 --year-start"
+    "stars|--                    => --built --facing --help --json --on --period"
+    "stars|--facing|W            => Wei Wu"
+    "stars|--facing|Wu|--period| => 1 2 3 4 5 6 7 8 9"
+    "stars|--built|              => "
     "reading|--year-start|l      => lichun lunar-new-year"
     "batch|--kua5=b              => by-sex"
     "reading|--sex|f             => female"
@@ -79,7 +83,7 @@ done
 
 # Nothing that --help lists is left out of the completion.
 help=$("$scratch/root/usr/bin/eighthouse-cli" --help)
-offered=" $(complete_words "") $(for command in reading save open batch ""; do
+offered=" $(complete_words "") $(for command in reading save open batch stars ""; do
     complete_words ${command:+"$command"} --
     complete_words ${command:+"$command"} -
 done | tr '\n' ' ') "

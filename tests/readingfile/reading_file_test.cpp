@@ -68,6 +68,35 @@ TEST(SerializeReading, WritesSixScrambledLinesEachEndedByCrLf)
     EXPECT_EQ(serializeReading(kAnn), expected);
 }
 
+TEST(SerializeReading, WritesBearingAndYearOfCompletionAsTwoMoreLines)
+{
+    // Ann's range is 292.5 - 337.5.
+    const std::string sixLines = serializeReading(kAnn);
+    ReadingRequest withBearing = kAnn;
+    withBearing.bearingTenths = 3000;
+    // A bearing alone, or a year alone, writes exactly the six lines.
+    EXPECT_EQ(serializeReading(withBearing), sixLines);
+    ReadingRequest withYear = kAnn;
+    withYear.completedYear = 2030;
+    EXPECT_EQ(serializeReading(withYear), sixLines);
+
+    withBearing.completedYear = 2030;
+    EXPECT_EQ(serializeReading(withBearing),
+              sixLines
+                  + Bytes({
+                      0x88, 0x85, 0x85, 0x83, 0x85, 0x0D, 0x0A,  // 300.0
+                      0x87, 0x85, 0x88, 0x85, 0x0D, 0x0A,  // 2030
+                  }));
+    const Result<ReadingRequest> read = parseReadingFile(serializeReading(withBearing));
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_EQ(*read, withBearing);
+    const Result<ReadingRequest> old = parseReadingFile(sixLines);
+    ASSERT_TRUE(old.ok()) << old.error().message;
+    EXPECT_EQ(*old, kAnn);
+    EXPECT_FALSE(old->bearingTenths.has_value());
+    EXPECT_FALSE(old->completedYear.has_value());
+}
+
 TEST(SerializeReading, WritesAnEmptyNameAsAnEmptyLine)
 {
     const ReadingRequest reading = MakeReading("", "Male", "May", "1", "1900", 0);
@@ -144,6 +173,16 @@ TEST_P(AcceptedFiles, GiveTheReadingAsStored)
 
 const ReadingRequest kBob = MakeReading("Bob", "Male", "June", "15", "1980", 5);
 
+// Bob's house faces 45.0 degrees, in his range 22.5 - 67.5, and was
+// completed in 2030.
+ReadingRequest WithHouse(ReadingRequest request, int bearingTenths, int completed)
+{
+    request.bearingTenths = bearingTenths;
+    request.completedYear = completed;
+    return request;
+}
+const ReadingRequest kBobsHouse = WithHouse(kBob, 450, 2030);
+
 INSTANTIATE_TEST_SUITE_P(
     ParseReadingFile, AcceptedFiles,
     testing::Values(
@@ -170,6 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
                      FileOf({"Bob"}) + Bytes({0xA2, 0x20, 0xB6, 0x00, 0xC1, 0xBA}) + "\r\n"
                          + FileOf({"June", "15", "1980", "5"}),
                      kBob},
+        AcceptedFile{"bearing and year of completion after the six lines",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "45.0", "2030"}), kBobsHouse},
+        AcceptedFile{"anything after the eighth line",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "45.0", "2030", "extra"}), kBobsHouse},
+        AcceptedFile{"first and last years of the periods",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "22.5", "1864"}),
+                     WithHouse(kBob, 225, 1864)},
+        AcceptedFile{"a bearing outside the stored range is passed over",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "183.5", "2030"}), kBob},
+        AcceptedFile{"a year outside the periods is passed over",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "45.0", "2044"}), kBob},
+        AcceptedFile{"a year that is not four digits is passed over",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "45.0", "203"}), kBob},
+        AcceptedFile{"a bearing alone is passed over",
+                     FileOf({"Bob", "Male", "June", "15", "1980", "5", "45.0"}), kBob},
         AcceptedFile{"name with code-page characters",
                      FileOf({"\x80\x8A\xAA", "Male", "June", "15", "1980", "5"}),
                      MakeReading("\u20AC\u0160\u00AA", "Male", "June", "15", "1980", 5)}));

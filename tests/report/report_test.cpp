@@ -480,3 +480,67 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace eh {
+namespace {
+
+// A house with a bearing and a year of completion gets a third page: its
+// Flying Stars with the stars of the printed date, each star's number
+// written in its palace.
+TEST(ReportStars, AThirdPageHoldsTheChart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReadingRequest request = storedRequest("Ann Lee", Sex::Female, 5, 6, 1980, 0);
+    request.bearingTenths = 1835;
+    request.completedYear = 2030;
+    const Reading reading = computeReading(request);
+    ASSERT_TRUE(reading.stars.has_value());
+    const QString path = dir.filePath(QStringLiteral("stars.pdf"));
+    const Status written = writeReportPdf(reading, path, Paper::A4, kPrinted);
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    EXPECT_EQ(test::pdfInfo(path).at("Pages"), "3");
+
+    const std::string text = test::pdfText(path);
+    for (const std::string phrase :
+         {"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Flying Stars", "Facing: Wu (\u5348), South",
+          "Sitting: Zi (\u5B50), North", "Period: 9 (2024 to 2043), completed 2030",
+          "Chart type: Double sitting", "Year: 2026 from Lichun, 4 February 2026: centre star 1 White",
+          "Month: 7 December 2026 to 4 January 2027: centre star 7 Red", "9 Purple (You Bi)"})
+        EXPECT_NE(text.find(phrase), std::string::npos) << "missing: " << phrase << "\n" << text;
+
+    // Each palace's numbers inside its square, north at the top: the words
+    // of page 3 between the palace's caption and the next row.
+    const std::vector<PdfWord> words = test::pdfWords(path);
+    const auto find = [&](const std::string &word) {
+        return std::ranges::find_if(words, [&](const PdfWord &w) { return w.page == 3 && w.text == word; });
+    };
+    const auto north = find("N");
+    const auto south = find("S");
+    ASSERT_NE(north, words.end());
+    ASSERT_NE(south, words.end());
+    EXPECT_LT(north->top, south->top);
+    // The sitting palace (N): mountain 9, water 9, period 5, year 6, month 3.
+    std::vector<std::string> inNorth;
+    for (const PdfWord &w : words) {
+        if (w.page == 3 && w.top > north->top && w.top < north->top + 100 && w.left > north->left - 2
+            && w.left < north->left + 100 && w.text.size() == 1
+            && std::isdigit(static_cast<unsigned char>(w.text[0])))
+            inNorth.push_back(w.text);
+    }
+    EXPECT_EQ(inNorth, (std::vector<std::string>{"9", "9", "5", "6", "3"}));
+}
+
+// The default report stays two pages.
+TEST(ReportStars, NoChartNoThirdPage)
+{
+    QTemporaryDir dir;
+    ReadingRequest request = storedRequest("Ann Lee", Sex::Female, 5, 6, 1980, 0);
+    request.bearingTenths = 1835;
+    const QString path = dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_TRUE(writeReportPdf(computeReading(request), path, Paper::A4, kPrinted).ok());
+    EXPECT_EQ(test::pdfInfo(path).at("Pages"), "2");
+}
+
+}  // namespace
+}  // namespace eh

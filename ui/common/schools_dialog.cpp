@@ -19,6 +19,7 @@ QRadioButton *choice(QGroupBox *group, const QString &name, const QString &capti
     auto *button = new QRadioButton(caption, group);
     button->setObjectName(name);
     layout->addWidget(button);
+    button->setAccessibleDescription(explanation);
     auto *text = new QLabel(explanation, group);
     text->setObjectName(name + QStringLiteral("Text"));
     text->setWordWrap(true);

@@ -1,13 +1,32 @@
 #include "svg_picture.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace eh {
 
+namespace {
+
+// A screen reader knows the picture as a graphic, named by what it shows.
+QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView("eh::SvgPicture"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
 SvgPicture::SvgPicture(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    static const bool registered = [] {
+        QAccessible::installFactory(accessiblePicture);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 void SvgPicture::setSource(const QString &resourcePath)
 {

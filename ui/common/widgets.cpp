@@ -2,16 +2,56 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
 
 #include "program_info.h"
+#include "readable_colour.h"
 #include "twips.h"
 
 namespace eh {
+
+namespace {
+
+// A link label as a screen reader sees it: a link named by its text, with
+// the press action that follows it.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(LinkLabel *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *link = static_cast<const LinkLabel *>(widget());
+        if (t == QAccessible::Name && link->accessibleName().isEmpty())
+            return link->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<LinkLabel *>(widget())->activate();
+    }
+};
+
+QAccessibleInterface *accessibleLink(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView("eh::LinkLabel"))
+        return new AccessibleLink(static_cast<LinkLabel *>(object));
+    return nullptr;
+}
+
+}  // namespace
 
 QString programTitle()
 {
@@ -96,13 +136,62 @@ void setBackground(QWidget *widget, const QColor &colour)
 }
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
+    static const bool registered = [] {
+        QAccessible::installFactory(accessibleLink);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    setText(text);
     // The link is the whole label, not an anchor inside its text.
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
-    setTextColour(this, QColor(0, 0, 255));
+    setFocusPolicy(Qt::TabFocus);
+    setDesignTextColour(this, QColor(0, 0, 255));
     setWordWrap(true);
+    // A screen reader that listens already may have asked about the label
+    // while it was still being made, and been told it is a plain label.
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(this);
+        known && known->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            Q_EMIT clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *)
+{
+    // Drawn as a plain label draws its text: a label that takes the focus
+    // would lay its text out through a text document instead, one pixel
+    // higher.
+    QPainter painter(this);
+    drawFrame(&painter);
+    int flags = static_cast<int>(alignment()) | Qt::TextForceLeftToRight;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    // The keyboard's place must show; without the focus the link looks as always.
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = backgroundBehind(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)

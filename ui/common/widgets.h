@@ -30,20 +30,28 @@ void place(QWidget *widget, const QString &name, int left, int top, int width, i
 // user or from a file, and "<u>" in one must appear as typed.
 QLabel *plainLabel(const QString &text, QWidget *parent);
 
+// A fixed text colour, for a text on a fixed background of its own.
 void setTextColour(QWidget *widget, const QColor &colour);
 void setBackground(QWidget *widget, const QColor &colour);
 
 // A label that acts like a web link: hand cursor, blue text, clicked().
+// Tab reaches it and Enter or Space follows it, and a screen reader knows it
+// as a link it can follow.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString &text, QWidget *parent);
+
+    // Follows the link, as a click does.
+    void activate() { Q_EMIT clicked(); }
 
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 }  // namespace eh

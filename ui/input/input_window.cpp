@@ -9,6 +9,7 @@
 
 #include "birth_date.h"
 #include "fit_text.h"
+#include "flying_stars.h"
 #include "house.h"
 #include "language.h"
 #include "mountains.h"
@@ -27,6 +28,19 @@ QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The bearing typed, in degrees, or a mountain chosen by its name, which
+// stands for the bearing of its middle.
+std::optional<int> typedBearing(const QString &text)
+{
+    const QByteArray typed = text.trimmed().toUtf8();
+    const std::string_view view(typed.constData(), static_cast<std::size_t>(typed.size()));
+    if (const auto tenths = parseBearingTenths(view))
+        return tenths;
+    if (const auto mountain = mountainNamed(view))
+        return *mountain * kMountainWidth;
+    return std::nullopt;
+}
 }  // namespace
 
 InputWindow::InputWindow(Services &services, WebLinks &links)
@@ -36,6 +50,7 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
+    setUpKeyboardAndNames(links);
     fillLists();
     fitEveryText(*this);
     // A first choice grown for a longer word pushes the second to the right,
@@ -50,9 +65,7 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
     connect(txtBearing_, &QLineEdit::textEdited, this, &InputWindow::bearingEdited);
     // Choosing a range by hand leaves a bearing that no longer fits behind.
     connect(cboCompass_, &QComboBox::activated, this, [this](int index) {
-        const QByteArray typed = txtBearing_->text().toUtf8();
-        const auto tenths
-            = parseBearingTenths(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+        const auto tenths = typedBearing(txtBearing_->text());
         if (tenths && compassIndexForBearing(*tenths) != index)
             txtBearing_->clear();
     });
@@ -106,16 +119,27 @@ Result<ReadingRequest> InputWindow::validateInput()
         fields.sex = optSex_[0]->isChecked() ? Sex::Male : Sex::Female;
     fields.compassIndex = cboCompass_->currentIndex();
     fields.rules = rules_;
-    const QByteArray bearing = txtBearing_->text().trimmed().toUtf8();
-    if (!bearing.isEmpty()) {
-        fields.bearingTenths = parseBearingTenths(
-            std::string_view(bearing.constData(), static_cast<std::size_t>(bearing.size())));
+    if (!txtBearing_->text().trimmed().isEmpty()) {
+        fields.bearingTenths = typedBearing(txtBearing_->text());
         if (!fields.bearingTenths)
-            fields.compassIndex
-                = failure(EH_TRANSLATE_NOOP("eh::Request",
-                                            "Please enter the bearing in degrees, at least 0 and below 360, "
-                                            "with at most one decimal, such as 183.5"),
-                          InputField::Facing);
+            fields.compassIndex = failure(
+                tr("Please enter the bearing in degrees, at least 0 and below 360, with at most one "
+                   "decimal, such as 183.5, or the name of one of the 24 mountains, such as Wu")
+                    .toStdString(),
+                InputField::Facing);
+    }
+
+    const QString completed = txtCompleted_->text().trimmed();
+    if (!completed.isEmpty()) {
+        bool isNumber = false;
+        const int year = completed.toInt(&isNumber);
+        if (!isNumber || completed.size() != 4 || !completed.front().isDigit()) {
+            showMessage(tr("Please enter the year the house was completed as four digits, such as 2024"),
+                        true);
+            txtCompleted_->setFocus();
+            return failure("The year the house was completed is not four digits", InputField::Completed);
+        }
+        fields.completedYear = year;
     }
 
     Result<ReadingRequest> request = validateRequest(fields);
@@ -127,17 +151,18 @@ Result<ReadingRequest> InputWindow::validateInput()
             txtName_->setFocus();
         else if (error.field == InputField::Sex)
             cmdProceed_->setFocus();
-        else if (error.field == InputField::Facing && !txtBearing_->text().isEmpty())
+        else if (error.field == InputField::Facing
+                 && !(txtBearing_->text().isEmpty() && txtCompleted_->text().trimmed().isEmpty()))
             txtBearing_->setFocus();
+        else if (error.field == InputField::Completed)
+            txtCompleted_->setFocus();
     }
     return request;
 }
 
 void InputWindow::bearingEdited(const QString &text)
 {
-    const QByteArray typed = text.trimmed().toUtf8();
-    if (const auto tenths
-        = parseBearingTenths(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()))))
+    if (const auto tenths = typedBearing(text))
         cboCompass_->setCurrentIndex(compassIndexForBearing(*tenths));
 }
 
@@ -163,11 +188,13 @@ void InputWindow::showOpenedValues(const ReadingRequest &request)
         cboCompass_->setCurrentIndex(request.compassIndex);
     txtBearing_->setText(request.bearingTenths ? QString::fromStdString(bearingText(*request.bearingTenths))
                                                : QString());
+    txtCompleted_->setText(request.completedYear ? QString::number(*request.completedYear) : QString());
 }
 
 void InputWindow::bringOfferToFront(bool fullBrand)
 {
     (fullBrand ? lblFullBrand_ : lblCobrand_)->raise();
+    offerInFrontTakesFocus();
 }
 
 void InputWindow::closeEvent(QCloseEvent *event)

@@ -52,6 +52,8 @@ protected:
 
 private:
     void buildLayout();
+    void setUpKeyboardAndNames(const WebLinks &links);
+    void offerInFrontTakesFocus();
     void fillLists();
     void proceed();
     void showMessage(const QString &text, bool critical);
@@ -72,6 +74,9 @@ private:
     QPushButton *cmdSettings_ = nullptr;
     // An exact bearing in degrees, optional: it selects its compass range.
     QLineEdit *txtBearing_ = nullptr;
+    // The year the house was completed, optional: with the bearing it gives
+    // the Flying Stars chart.
+    QLineEdit *txtCompleted_ = nullptr;
     SchoolRules rules_;
     LinkLabel *forumLink_ = nullptr;
     LinkLabel *lblCobrand_ = nullptr;

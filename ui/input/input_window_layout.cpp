@@ -33,7 +33,7 @@ void InputWindow::buildLayout()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(titleBarText());
-    setFixedSize(twipsSize(7050, 5310));
+    setFixedSize(twipsSize(7050, 5730));
     setFont(verdana());
 
     forumLink_ = new LinkLabel(tr("Click here to visit our Feng Shui discussion forum and share your "
@@ -63,7 +63,7 @@ void InputWindow::buildLayout()
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *fraDetails = new QGroupBox(tr("Your Details Please"), this);
-    place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3255);
+    place(fraDetails, QStringLiteral("fraDetails"), 2070, 1140, 4845, 3675);
     fraDetails->setFont(verdana(8.25, true));
     useGroupFrameStyle(fraDetails);
     // The fields sit on a clear pane that carries their plain font, so that
@@ -77,14 +77,14 @@ void InputWindow::buildLayout()
     // Longer words than the English ones may take the free space left of
     // the fields, ending where the English ones end.
     setTextRoom(
-        *boldLabel(fraDetails, QStringLiteral("lblLabel_0"), tr("Name"), twipsRect(720, 450, 555, 195)),
+        *boldLabel(fraDetails, QStringLiteral("lblLabel_0"), tr("&Name"), twipsRect(720, 450, 555, 195)),
         twipsRect(60, 450, 1215, 195), Qt::AlignRight | Qt::AlignVCenter);
     txtName_ = new QLineEdit(fields);
     place(txtName_, QStringLiteral("txtName"), 1560, 390, 3105, 300);
 
-    setTextRoom(
-        *boldLabel(fraDetails, QStringLiteral("lblLabel_1"), tr("Birth Date"), twipsRect(300, 855, 975, 195)),
-        twipsRect(60, 855, 1440, 195), Qt::AlignRight | Qt::AlignVCenter);
+    setTextRoom(*boldLabel(fraDetails, QStringLiteral("lblLabel_1"), tr("&Birth Date"),
+                           twipsRect(300, 855, 975, 195)),
+                twipsRect(60, 855, 1440, 195), Qt::AlignRight | Qt::AlignVCenter);
     cboDate_ = new QComboBox(fields);
     place(cboDate_, QStringLiteral("cboDate"), 1530, 795, 645, 315);
     cboMonth_ = new QComboBox(fields);
@@ -93,7 +93,7 @@ void InputWindow::buildLayout()
     place(cboYear_, QStringLiteral("cboYear"), 3600, 795, 1095, 315);
 
     setTextRoom(
-        *boldLabel(fraDetails, QStringLiteral("lblLabel_2"), tr("Sex"), twipsRect(870, 1230, 360, 195)),
+        *boldLabel(fraDetails, QStringLiteral("lblLabel_2"), tr("Se&x"), twipsRect(870, 1230, 360, 195)),
         twipsRect(60, 1230, 1440, 195), Qt::AlignRight | Qt::AlignVCenter);
     optSex_[0] = new QRadioButton(QString::fromStdString(readerWording().sex(Sex::Male)), fields);
     place(optSex_[0], QStringLiteral("optSex_0"), 1560, 1230, 735, 225);
@@ -105,7 +105,7 @@ void InputWindow::buildLayout()
     sexGroup_->addButton(optSex_[0], 0);
     sexGroup_->addButton(optSex_[1], 1);
 
-    boldLabel(fraDetails, QStringLiteral("lblLabel_3"), tr("Enter the Compass Range of the House"),
+    boldLabel(fraDetails, QStringLiteral("lblLabel_3"), tr("Enter the &Compass Range of the House"),
               twipsRect(180, 1560, 3780, 195));
     boldLabel(fraDetails, QStringLiteral("lblLabel_4"),
               tr("(Take this reading standing with your back to the facing direction of the house)"),
@@ -113,18 +113,32 @@ void InputWindow::buildLayout()
     cboCompass_ = new QComboBox(fields);
     place(cboCompass_, QStringLiteral("cboCompass"), 1560, 2310, 1695, 315);
     // Beside the list, an exact bearing for those who took one; optional.
-    boldLabel(fraDetails, QStringLiteral("lblBearing"), tr("or \u00B0"), twipsRect(3330, 2355, 495, 195));
+    boldLabel(fraDetails, QStringLiteral("lblBearing"), tr("o&r \u00B0"), twipsRect(3330, 2355, 495, 195));
     txtBearing_ = new QLineEdit(fields);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
     txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
-    txtBearing_->setToolTip(tr("The bearing of the facing direction in degrees, such as 183.5"));
+    txtBearing_->setToolTip(tr("The bearing of the facing direction in degrees, such as 183.5, or the "
+                               "facing mountain's name, such as Wu"));
+    // Under the bearing, the year the house was completed, for its Flying
+    // Stars chart; optional, and only with a bearing.
+    QLabel *completedLabel = boldLabel(fraDetails, QStringLiteral("lblCompleted"), tr("Co&mpleted (year)"),
+                                       twipsRect(1560, 2775, 2205, 195));
+    completedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextRoom(*completedLabel, twipsRect(180, 2775, 3585, 195), Qt::AlignRight | Qt::AlignVCenter);
+    txtCompleted_ = new QLineEdit(fields);
+    place(txtCompleted_, QStringLiteral("txtCompleted"), 3840, 2730, 825, 315);
+    txtCompleted_->setPlaceholderText(QStringLiteral("2024"));
+    txtCompleted_->setMaxLength(4);
+    txtCompleted_->setToolTip(
+        tr("The year the house was completed, 1864 to 2043, for its Flying Stars chart; needs the bearing"));
+    completedLabel->setBuddy(txtCompleted_);
 
     cmdProceed_ = new QPushButton(tr("&Get My Eight House Feng Shui Reading"), fraDetails);
-    place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 2760, 4425, 375);
+    place(cmdProceed_, QStringLiteral("cmdProceed"), 240, 3180, 4425, 375);
     cmdProceed_->setFont(verdana(8.25, true));
 
     auto *fraFullBrand = new QGroupBox(this);
-    place(fraFullBrand, QStringLiteral("fraFullBrand"), 30, 4440, 7005, 855);
+    place(fraFullBrand, QStringLiteral("fraFullBrand"), 30, 4860, 7005, 855);
     useGroupFrameStyle(fraFullBrand);
     const auto offer = [&](const QString &name, const QString &text) {
         auto *label = new LinkLabel(text, fraFullBrand);
@@ -134,7 +148,8 @@ void InputWindow::buildLayout()
         QFont font = label->font();
         font.setUnderline(true);
         label->setFont(font);
-        setBackground(label, palette().color(QPalette::Window));
+        // Filled, to cover the offer behind it, in the window's own colour.
+        label->setAutoFillBackground(true);
         return label;
     };
     lblCobrand_ = offer(QStringLiteral("lblCobrand"), coBrandOfferText());
@@ -146,7 +161,8 @@ void InputWindow::buildLayout()
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cboCompass_);
     setTabOrder(cboCompass_, txtBearing_);
-    setTabOrder(txtBearing_, cmdProceed_);
+    setTabOrder(txtBearing_, txtCompleted_);
+    setTabOrder(txtCompleted_, cmdProceed_);
     setTabOrder(cmdProceed_, optSex_[0]);
     setTabOrder(optSex_[0], cmdOpen_);
 }

@@ -13,6 +13,7 @@ AboutBox::AboutBox(WebLinks &links, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout(links.sites().mainHost);
+    setUpKeyboardAndNames(links);
     fitEveryText(*this);
 
     connect(lblHomePage_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });

@@ -20,6 +20,7 @@ public:
 
 private:
     void buildLayout(const QString &mainHost);
+    void setUpKeyboardAndNames(const WebLinks &links);
 
     // Controls; each keeps its layout name as its object name.
     SvgPicture *picIcon_ = nullptr;

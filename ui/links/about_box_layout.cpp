@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "about_box.h"
+#include "readable_colour.h"
 #include "svg_picture.h"
 #include "twips.h"
 #include "widgets.h"
@@ -52,6 +53,7 @@ void AboutBox::buildLayout(const QString &mainHost)
     titleLabel_->setFont(verdana(9.75, true));
     titleLabel_->setWordWrap(false);
     setBackground(titleLabel_, QColor(255, 192, 192));
+    setTextColour(titleLabel_, Qt::black);
 
     aboutLabel_ = label(this, QStringLiteral("Label1"),
                         tr("Eight House Feng Shui or Eight Mansions Feng Shui helps determine your "
@@ -59,6 +61,7 @@ void AboutBox::buildLayout(const QString &mainHost)
                            "directions that are specific to your development and prosperity in life."),
                         120, 720, 5385, 975);
     setBackground(aboutLabel_, QColor(255, 255, 128));
+    setTextColour(aboutLabel_, Qt::black);
 
     lblHomePage_ = link(this, QStringLiteral("lblHomePage"), tr("Click here to visit %1").arg(mainHost), 1455,
                         1695, 4050, 195);
@@ -69,7 +72,7 @@ void AboutBox::buildLayout(const QString &mainHost)
                            "online. Get this software fully branded for your website."),
                         120, 2160, 5385, 585);
     offerLabel_->setFont(verdana(8.25, true));
-    setTextColour(offerLabel_, QColor(192, 64, 0));
+    setDesignTextColour(offerLabel_, QColor(192, 64, 0));
 
     lblCoBrand_
         = link(this, QStringLiteral("lblCoBrand"), tr("Click here for more details"), 3210, 2715, 2295, 195);

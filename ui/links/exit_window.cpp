@@ -38,6 +38,7 @@ ExitWindow::ExitWindow(Services &services, WebLinks &links)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     buildLayout();
+    setUpKeyboardAndNames();
     connectControls();
 
     services_.seedRandom();

@@ -49,6 +49,7 @@ protected:
 
 private:
     void buildLayout();
+    void setUpKeyboardAndNames();
     void connectControls();
     // The text of one of the five form boxes, and its placeholder.
     QString boxText(const QObject *box) const;

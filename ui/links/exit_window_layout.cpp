@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "exit_window.h"
+#include "readable_colour.h"
 #include "svg_picture.h"
 #include "twips.h"
 #include "web_links.h"
@@ -68,6 +69,12 @@ void ExitWindow::buildLayout()
     setFixedSize(twipsSize(11115, 4725));
     setFont(verdana());
     setBackground(this, Qt::white);
+    // Black text with the white, whatever the desktop's colours; buttons
+    // keep theirs.
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Text, Qt::black);
+    setPalette(black);
 
     cmdClose_ = new QPushButton(tr("E&xit"), this);
     place(cmdClose_, QStringLiteral("cmdClose"), 6000, 2760, 1245, 375);
@@ -142,7 +149,7 @@ void ExitWindow::buildLayout()
     lblGoToHome_->setFont(linkFont);
     lblGoToHome_->setWordWrap(false);
     lblGoToHome_->setAlignment(Qt::AlignCenter);
-    setTextColour(lblGoToHome_, kYellow);
+    setDesignTextColour(lblGoToHome_, kYellow);
 
     setTabOrder(cmdClose_, forumBox_);
     setTabOrder(forumBox_, txtName_);

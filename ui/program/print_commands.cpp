@@ -5,6 +5,7 @@
 #include "program.h"
 #include "result_window.h"
 #include "services.h"
+#include "stars_page.h"
 #include "widgets.h"
 
 namespace eh {
@@ -16,13 +17,23 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
+// The reading as the result window shows it: the Flying Stars with the
+// year's and the month's stars of the date chosen on their tab.
+Reading shownReading(const Reading &reading, const ResultWindow *window)
+{
+    Reading shown = reading;
+    if (shown.stars && window && window->starsPage())
+        shown.stars = window->starsPage()->chart();
+    return shown;
+}
+
 }  // namespace
 
 void Program::printReading()
 {
     QWidget *parent = resultWindow_.get();
     QString reason;
-    const Reading reading = reading_;
+    const Reading reading = shownReading(reading_, resultWindow_.get());
     const QDate printed = services_.today();
     const PrintJob job{reportTitle(reading, readerWording()), [&](QPagedPaintDevice &device) {
                            const Status painted = paintReport(reading, device, printed, readerWording());
@@ -39,7 +50,7 @@ void Program::printReading()
 
 void Program::previewReading()
 {
-    const Reading reading = reading_;
+    const Reading reading = shownReading(reading_, resultWindow_.get());
     const QDate printed = services_.today();
     services_.previewPrint(resultWindow_.get(),
                            {reportTitle(reading, readerWording()), [&](QPagedPaintDevice &device) {
@@ -50,7 +61,7 @@ void Program::previewReading()
 void Program::exportPdf()
 {
     QWidget *parent = resultWindow_.get();
-    const Reading reading = reading_;
+    const Reading reading = shownReading(reading_, resultWindow_.get());
     const std::optional<QString> path = services_.chooseFile(
         parent,
         {FileDialogKind::Save, tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf"), true,

@@ -242,7 +242,7 @@ void Program::showReading(const ReadingRequest &request)
 {
     reading_ = computeReading(request);
     ResultWindow &window = loadResultWindow();
-    window.showReading(reading_);
+    window.showReading(reading_, services_.today());
     window.show();
 }
 

@@ -11,6 +11,7 @@
 #include "fit_text.h"
 #include "language.h"
 #include "mountains.h"
+#include "stars_page.h"
 #include "svg_picture.h"
 #include "twips.h"
 #include "web_links.h"
@@ -53,6 +54,7 @@ ResultWindow::ResultWindow(WebLinks &links)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     buildLayout();
+    setUpKeyboardAndNames(links);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectCommands(links);
     render();
@@ -62,13 +64,51 @@ ResultWindow::ResultWindow(WebLinks &links)
     centreOnScreen(this);
 }
 
-void ResultWindow::showReading(const Reading &reading)
+void ResultWindow::showReading(const Reading &reading, const QDate &today)
 {
+    // Taking the fifth tab away moves the tab bar's choice; the new page
+    // model's tab decides after.
+    showStars(reading, today);
     page_ = renderResultPage(reading, readerWording());
     render();
     showSchoolNotes(reading);
+    describeReading(&reading);
     // The names of another language may be longer than the English ones.
     fitEveryText(*this);
+    fitTabs();
+}
+
+void ResultWindow::fitTabs()
+{
+    // Longer captions of another language take a smaller font.
+    for (QFont font = tabs_->font(); tabs_->sizeHint().width() > tabs_->width() && font.pointSizeF() > 6;) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        tabs_->setFont(font);
+    }
+}
+
+void ResultWindow::showStars(const Reading &reading, const QDate &today)
+{
+    constexpr int kStarsTab = 4;
+    if (!reading.stars) {
+        if (starsPage_) {
+            tabs_->removeTab(kStarsTab);
+            tabs_->setFont(verdana(8.25, true));
+            delete starsPage_;
+            starsPage_ = nullptr;
+        }
+        return;
+    }
+    if (!starsPage_) {
+        starsPage_ = new StarsPage(fraResult_[0]->parentWidget());
+        starsPage_->setGeometry(fraResult_[0]->geometry());
+        // Behind the page in front until its tab is chosen.
+        starsPage_->lower();
+        tabs_->addTab(tr("Flying Stars"));
+        // Five captions fit the window's width side by side in a smaller type.
+        tabs_->setFont(verdana(7, true));
+    }
+    starsPage_->showChart(*reading.stars, today);
 }
 
 void ResultWindow::showSchoolNotes(const Reading &reading)
@@ -150,7 +190,10 @@ void ResultWindow::render()
 
 void ResultWindow::bringPageToFront(int index)
 {
-    fraResult_[static_cast<std::size_t>(index)]->raise();
+    if (static_cast<std::size_t>(index) < fraResult_.size())
+        fraResult_[static_cast<std::size_t>(index)]->raise();
+    else if (starsPage_)
+        starsPage_->raise();
 }
 
 int ResultWindow::frontPage() const
@@ -162,6 +205,8 @@ int ResultWindow::frontPage() const
             if (*it == fraResult_[i])
                 return static_cast<int>(i);
         }
+        if (starsPage_ && *it == starsPage_)
+            return static_cast<int>(fraResult_.size());
     }
     return -1;
 }
@@ -202,6 +247,18 @@ void ResultWindow::connectCommands(WebLinks &links)
     connect(forumLink_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
     connect(lblCobrand_, &LinkLabel::clicked, this, [&links] { links.openCoBrandPage(); });
     connect(lblFullBrand_, &LinkLabel::clicked, this, [&links] { links.openFullBrandPage(); });
+}
+
+void ResultWindow::changeEvent(QEvent *event)
+{
+    // The tab bar's style sheet marks the client area as styled, and Qt
+    // then no longer hands it a new desktop palette: hand it on here, so
+    // that the pages turn dark with the desktop.
+    if (event->type() == QEvent::PaletteChange && centralWidget()) {
+        centralWidget()->setPalette(QPalette());
+        tabs_->setPalette(QPalette());
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

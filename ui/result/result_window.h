@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ class QTabBar;
 namespace eh {
 
 class LinkLabel;
+class StarsPage;
 class SvgPicture;
 class WebLinks;
 
@@ -27,8 +29,11 @@ class ResultWindow : public QMainWindow {
 public:
     explicit ResultWindow(WebLinks &links);
 
-    // Shows a reading, first tab in front.
-    void showReading(const Reading &reading);
+    // Shows a reading, first tab in front; a reading with a Flying Stars
+    // chart gets a fifth tab with the stars of `today`.
+    void showReading(const Reading &reading, const QDate &today = QDate());
+    // The Flying Stars page, while the reading has a chart.
+    const StarsPage *starsPage() const { return starsPage_; }
     const ResultPage &page() const { return page_; }
 
     // The page frame now in front.
@@ -56,6 +61,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void render();
@@ -68,7 +74,15 @@ private:
     void buildRecentMenu();
     void connectCommands(WebLinks &links);
     void bringPageToFront(int index);
+    // Shrinks the tabs' font until their captions fit side by side.
+    void fitTabs();
     void showSchoolNotes(const Reading &reading);
+    // Names and descriptions for screen readers, keys and the Tab order.
+    void setUpKeyboardAndNames(const WebLinks &links);
+    // What the pictures show and the grid cells mean; none: no reading yet.
+    void describeReading(const Reading *reading);
+    static QString cellDescription(Direction direction, const DirectionSet &directions);
+    void showStars(const Reading &reading, const QDate &today);
 
     ResultPage page_;
 
@@ -117,6 +131,8 @@ private:
     QLabel *lblCountedYear_ = nullptr;
     QLabel *lblMountain_ = nullptr;
     QMenu *mnuRecent_ = nullptr;
+    // The fifth page, made only for a reading with a Flying Stars chart.
+    StarsPage *starsPage_ = nullptr;
 };
 
 }  // namespace eh

@@ -11,6 +11,7 @@
 #include "fit_text.h"
 #include "language.h"
 #include "offer_texts.h"
+#include "readable_colour.h"
 #include "result_page.h"
 #include "result_window.h"
 #include "svg_picture.h"
@@ -29,7 +30,8 @@ struct Style {
     double points = 8.25;
     bool bold = false;
     Qt::Alignment align = Qt::AlignCenter;
-    QColor colour = Qt::black;
+    // None: the text follows the desktop's palette.
+    QColor colour = QColor();
     bool wrap = false;
 };
 
@@ -41,7 +43,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect r
     result->setFont(verdana(style.points, style.bold));
     result->setAlignment(style.align);
     result->setWordWrap(style.wrap);
-    setTextColour(result, style.colour);
+    if (style.colour.isValid())
+        setDesignTextColour(result, style.colour);
     return result;
 }
 
@@ -87,7 +90,7 @@ QFrame *mapBox(QWidget *parent, const QString &name, QRect rect)
 QLabel *cell(QWidget *parent, const QString &name, const QString &caption, int left, int top,
              const QColor &colour = Qt::white)
 {
-    QLabel *square = label(parent, name, caption, twipsRect(left, top, 495, 495));
+    QLabel *square = label(parent, name, caption, twipsRect(left, top, 495, 495), {.colour = Qt::black});
     setBackground(square, colour);
     return square;
 }
@@ -140,15 +143,11 @@ void ResultWindow::buildLayout()
     // The four captions must fit the window's width side by side.
     tabs_->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 5px; margin-right: 1px; border: 1px solid #9a9a9a; border-bottom: none;"
-        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dcdcdc; }"
-        "QTabBar::tab:selected { background: palette(window); }"));
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dcdcdc; color: black; }"
+        "QTabBar::tab:selected { background: palette(window); color: palette(window-text); }"));
     for (const char *caption : ResultPage::kTabTitles)
         tabs_->addTab(text(readerWording().text(ResultPage::kContext, caption)));
-    // Longer captions of another language take a smaller font.
-    for (QFont font = tabs_->font(); tabs_->sizeHint().width() > tabs_->width() && font.pointSizeF() > 6;) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        tabs_->setFont(font);
-    }
+    fitTabs();
 
     for (int i = 0; i < 4; ++i) {
         fraResult_[i] = new QFrame(client);

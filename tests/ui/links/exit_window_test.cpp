@@ -207,6 +207,8 @@ private Q_SLOTS:
                                      control<QLineEdit>(w, QStringLiteral("txtFriendEmail")),
                                      control<QLineEdit>(w, QStringLiteral("txtFriendName")),
                                      control<QPlainTextEdit>(w, QStringLiteral("txtMessage")),
+                                     // The catalogue link, last, so the keyboard reaches it too.
+                                     control<QLabel>(w, QStringLiteral("lblGoToHome")),
                                      control<QPushButton>(w, QStringLiteral("cmdClose"))};
         control<QPushButton>(w, QStringLiteral("cmdClose"))->setFocus(Qt::TabFocusReason);
         for (qsizetype i = 1; i < order.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -317,6 +318,18 @@ private Q_SLOTS:
             QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
             h.settle();
         }
+        // A house with a bearing and a year of completion: its Flying Stars page too.
+        h.fill(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 0);
+        control<QLineEdit>(h.input(), QStringLiteral("txtBearing"))->setText(QStringLiteral("183.5"));
+        control<QLineEdit>(h.input(), QStringLiteral("txtCompleted"))->setText(QStringLiteral("2004"));
+        h.proceed();
+        h.settle();
+        QVERIFY(h.program->resultWindow());
+        QVERIFY(h.result().findChild<QWidget *>(QStringLiteral("lblStarsKey")));
+        QVERIFY2(clippedTexts(h.result()).isEmpty(),
+                 qPrintable(clippedTexts(h.result()).join(QLatin1Char(' '))));
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
+        h.settle();
         h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
         control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
         h.settle();

@@ -1,0 +1,204 @@
+// eighthouse-cli stars as a user runs it: the chart as JSON and as text,
+// the facing's forms, the default date, and the inputs it refuses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+
+using eh::test::CliRun;
+using eh::test::RunCli;
+using nlohmann::json;
+
+namespace {
+
+json starsJson(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "stars");
+    arguments.emplace_back("--json");
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return json::parse(run.out);
+}
+
+TEST(StarsCli, JsonHoldsTheWholeChart)
+{
+    // Period 8 facing Wu, as published, on 13 December 2026: a 1 year and
+    // its Zi month's 7.
+    const json chart = starsJson({"--facing", "Wu", "--period", "8", "--on", "2026-12-13"});
+    const json expected = json::parse(R"({"period":8,"facing_mountain":"Wu","sitting_mountain":"Zi",
+        "chart_type":"double-facing","annual_centre":1,"monthly_centre":7,"palaces":{
+        "N":{"base":4,"mountain":9,"water":7,"annual":6,"monthly":3},
+        "NE":{"base":2,"mountain":7,"water":9,"annual":4,"monthly":1},
+        "E":{"base":6,"mountain":2,"water":5,"annual":8,"monthly":5},
+        "SE":{"base":7,"mountain":3,"water":4,"annual":9,"monthly":6},
+        "S":{"base":3,"mountain":8,"water":8,"annual":5,"monthly":2},
+        "SW":{"base":5,"mountain":1,"water":6,"annual":7,"monthly":4},
+        "W":{"base":1,"mountain":6,"water":1,"annual":3,"monthly":9},
+        "NW":{"base":9,"mountain":5,"water":2,"annual":2,"monthly":8},
+        "C":{"base":8,"mountain":4,"water":3,"annual":1,"monthly":7}}})");
+    EXPECT_EQ(chart, expected);
+    // The keys in the documented order.
+    const auto ordered
+        = nlohmann::ordered_json::parse(RunCli({"stars", "--facing", "Wu", "--period", "8", "--json"}).out);
+    std::vector<std::string> keys;
+    for (const auto &item : ordered.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"period", "facing_mountain", "sitting_mountain", "chart_type",
+                                        "annual_centre", "monthly_centre", "palaces"}));
+}
+
+TEST(StarsCli, FacingAsMountainInAnyCaseOrBearing)
+{
+    const json named = starsJson({"--facing", "wU", "--built", "2030", "--on", "2025-06-01"});
+    for (const char *facing : {"WU", "183.5", "180\u00B0", "172.5"}) {
+        const json other = starsJson({"--facing", facing, "--built", "2030", "--on", "2025-06-01"});
+        EXPECT_EQ(other, named) << facing;
+    }
+    EXPECT_EQ(named["period"], 9);
+    EXPECT_EQ(named["chart_type"], "double-sitting");
+    EXPECT_EQ(starsJson({"--facing", "172.4", "--built", "2030"})["facing_mountain"], "Bing");
+    // The period changes at 2024: a house of 2023 is period 8.
+    EXPECT_EQ(starsJson({"--facing", "Zi", "--built", "2023"})["chart_type"], "double-sitting");
+    EXPECT_EQ(starsJson({"--facing", "Zi", "--built", "2023"})["period"], 8);
+    EXPECT_EQ(starsJson({"--facing", "Zi", "--built", "1864"})["period"], 1);
+}
+
+TEST(StarsCli, OnDefaultsToToday)
+{
+    const auto todayText = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+        return std::string(text);
+    };
+    const std::string before = todayText();
+    const json implicit = starsJson({"--facing", "Kun", "--period", "3"});
+    if (todayText() != before)
+        GTEST_SKIP() << "the date changed during the run";
+    EXPECT_EQ(implicit, starsJson({"--facing", "Kun", "--period", "3", "--on", before}));
+}
+
+TEST(StarsCli, TextReportDrawsTheChart)
+{
+    const CliRun run = RunCli({"stars", "--facing", "183.5", "--built", "2030", "--on", "2026-12-13"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string expectedParts[] = {
+        "  Facing              Wu (\u5348) (South), bearing 183.5\u00B0\n",
+        "  Sitting             Zi (\u5B50) (North)\n",
+        "  Period              9 (2024 to 2043), completed 2030\n",
+        "  Chart type          Double sitting\n",
+        "  Month               7 December 2026 to 4 January 2027: centre star 7 Red\n",
+        "  | NW            | N sitting     | NE            |\n"
+        "  |   4       5   |   9       9   |   2       7   |\n"
+        "  |       1       |       5       |       3       |\n"
+        "  |   y2    m8    |   y6    m3    |   y4    m1    |\n",
+        "  | SW            | S facing      | SE            |\n"
+        "  |   8       1   |   1       8   |   6       3   |\n",
+        "9 Purple (You Bi)",
+    };
+    for (const std::string &part : expectedParts)
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+}
+
+// A reading file as the desktop program writes it: each line's bytes
+// moved up by 85, lines ended by CR LF.
+std::string readingFile(const std::vector<std::string> &lines)
+{
+    std::string bytes;
+    for (const std::string &line : lines) {
+        for (const char c : line)
+            bytes += static_cast<char>(static_cast<unsigned char>(c) + 85);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+TEST(StarsCli, OpenShowsTheStarsOfASavedHouse)
+{
+    char folder[] = "/tmp/stars-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string withHouse = std::string(folder) + "/house.eih";
+    const std::string plain = std::string(folder) + "/plain.eih";
+    {
+        std::ofstream(withHouse, std::ios::binary)
+            << readingFile({"Bob", "Male", "June", "15", "1980", "5", "45.0", "2030"});
+        std::ofstream(plain, std::ios::binary) << readingFile({"Bob", "Male", "June", "15", "1980", "5"});
+    }
+    const CliRun json = RunCli({"open", withHouse, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto opened = json::parse(json.out);
+    EXPECT_EQ(opened["bearing"], 45.0);
+    ASSERT_TRUE(opened.contains("flying_stars"));
+    EXPECT_EQ(opened["flying_stars"]["period"], 9);
+    EXPECT_EQ(opened["flying_stars"]["facing_mountain"], "Gen");
+    EXPECT_EQ(opened["flying_stars"]["chart_type"], "double-facing");
+    EXPECT_EQ(opened["flying_stars"]["palaces"]["NE"]["mountain"], 9);
+    EXPECT_EQ(opened["flying_stars"]["palaces"]["NE"]["water"], 9);
+
+    const CliRun text = RunCli({"open", withHouse, "--color=never"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nFlying Stars\n============\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("completed 2030"), std::string::npos);
+
+    // A six-line file opens as it always did.
+    const CliRun old = RunCli({"open", plain, "--json"});
+    ASSERT_EQ(old.status, 0) << old.err;
+    EXPECT_FALSE(json::parse(old.out).contains("flying_stars"));
+    EXPECT_EQ(RunCli({"open", plain}).out.find("Flying Stars"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StarsCli, RefusesWhatIsNotAMountainOrAPeriod)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--facing", "3", "--period", "8"},
+         "Flying Stars need the mountain the house faces, and the facing \"3\""},
+        {{"--facing", "157.5 - 202.5", "--period", "8"}, "Flying Stars need the mountain"},
+        {{"--facing", "Wuu", "--period", "8"},
+         "is neither a bearing in degrees such as 183.5 nor one of the 24 "
+         "mountains (Zi, Gui"},
+        {{"--facing", "360.0", "--period", "8"}, "The facing \"360.0\" is neither"},
+        {{"--facing", "Wu", "--built", "1863"}, "must lie between 1864 and 2043"},
+        {{"--facing", "Wu", "--built", "2044"}, "must lie between 1864 and 2043"},
+        {{"--facing", "Wu", "--built", "MMXX"}, "The year \"MMXX\" is not a year"},
+        {{"--facing", "Wu", "--period", "10"}, "The period \"10\" is not a period 1 to 9"},
+        {{"--facing", "Wu", "--period", "0"}, "The period \"0\" is not a period 1 to 9"},
+        {{"--facing", "Wu", "--period", "8", "--on", "2026-02-30"}, "The date \"2026-02-30\" is not a date"},
+        {{"--facing", "Wu", "--period", "8", "--on", "13.12.2026"}, "is not written YYYY-MM-DD"},
+    };
+    for (const Case &bad : cases) {
+        std::vector<std::string> arguments{"stars"};
+        arguments.insert(arguments.end(), bad.arguments.begin(), bad.arguments.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 1) << bad.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(bad.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.starts_with("eighthouse-cli: ")) << run.err;
+    }
+    // Neither or both of --built and --period, or no facing: usage errors.
+    for (const std::vector<std::string> &usage :
+         {std::vector<std::string>{"stars", "--facing", "Wu"},
+          std::vector<std::string>{"stars", "--facing", "Wu", "--built", "2000", "--period", "7"},
+          std::vector<std::string>{"stars", "--period", "7"}}) {
+        const CliRun run = RunCli(usage);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("Try 'eighthouse-cli --help'"), std::string::npos);
+    }
+}
+
+}  // namespace

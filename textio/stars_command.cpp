@@ -1,0 +1,112 @@
+// The stars command: a house's Flying Stars chart with the stars of a date.
+#include <string>
+
+#include "birth.h"
+#include "birth_date.h"
+#include "commands.h"
+#include "facing.h"
+#include "flying_stars.h"
+#include "messages.h"
+#include "stars_text.h"
+#include "terminal_text.h"
+#include "translate_noop.h"
+#include "translated.h"
+
+namespace eh::cli {
+
+namespace {
+
+// The solar terms are computed well beyond the listed years; further out
+// the astronomy is not trusted.
+constexpr int kFirstDateYear = kFirstPeriodYear;
+constexpr int kLastDateYear = 2100;
+
+std::optional<int> wholeNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+Result<int> readPeriod(const CommandLine &line, int &completed)
+{
+    if (line.built) {
+        const auto year = wholeNumber(*line.built);
+        if (!year)
+            return failure(
+                formatted("eh::StarsCommand",
+                          EH_TRANSLATE_NOOP("eh::StarsCommand", "The year \"%1\" is not a year such as 2024"),
+                          escapeControls(*line.built)));
+        completed = *year;
+        return periodOfYear(*year);
+    }
+    const auto period = wholeNumber(*line.period);
+    if (!period || *period < 1 || *period > kPeriodCount)
+        return failure(
+            formatted("eh::StarsCommand",
+                      EH_TRANSLATE_NOOP("eh::StarsCommand", "The period \"%1\" is not a period 1 to 9"),
+                      escapeControls(*line.period)));
+    return *period;
+}
+
+Result<BirthDate> readOn(const CommandLine &line)
+{
+    if (!line.on)
+        return localToday();
+    const Result<BirthDate> read = readBirthDate(*line.on);
+    const std::string shown = escapeControls(*line.on);
+    if (!read)
+        return failure(formatted(
+            "eh::StarsCommand",
+            EH_TRANSLATE_NOOP("eh::StarsCommand", "The date \"%1\" is not written YYYY-MM-DD"), shown));
+    if (read->year < kFirstDateYear || read->year > kLastDateYear
+        || checkBirthDate(read->day, read->month, read->year))
+        return failure(
+            formatted("eh::StarsCommand",
+                      EH_TRANSLATE_NOOP("eh::StarsCommand", "The date \"%1\" is not a date from %2 to %3"),
+                      shown, std::to_string(kFirstDateYear), std::to_string(kLastDateYear)));
+    return read;
+}
+
+}  // namespace
+
+int runStarsCommand(const CommandLine &line)
+{
+    if (!line.operands.empty())
+        return usageError("extra operand '" + escapeControls(line.operands.front()) + "'");
+    if (!line.facing)
+        return usageError("missing option '--facing'");
+    if (line.built.has_value() == line.period.has_value())
+        return usageError("give either '--built' or '--period'");
+
+    const Result<int> mountain = parseStarsFacing(*line.facing);
+    if (!mountain) {
+        complain(mountain.error().message);
+        return kBadInput;
+    }
+    int completed = 0;
+    const Result<int> period = readPeriod(line, completed);
+    if (!period) {
+        complain(period.error().message);
+        return kBadInput;
+    }
+    const Result<BirthDate> on = readOn(line);
+    if (!on) {
+        complain(on.error().message);
+        return kBadInput;
+    }
+
+    FlyingStarsChart chart = flyingStarsChart(*period, *mountain, *on);
+    chart.completed = completed;
+    if (line.json)
+        return writeOut(starsJson(chart).dump() + "\n");
+    return writeOut(starsReportText(chart, facingBearingTenths(*line.facing)));
+}
+
+}  // namespace eh::cli

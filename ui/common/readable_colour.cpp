@@ -1,0 +1,114 @@
+#include "readable_colour.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace eh {
+
+namespace {
+
+double linear(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double share)
+{
+    const auto part = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+    return {part(from.red(), to.red()), part(from.green(), to.green()), part(from.blue(), to.blue())};
+}
+
+// A little above the bar, so that rounding to whole colour steps on the way
+// to the screen cannot take a text below it.
+constexpr double kAim = kReadableContrast + 0.1;
+
+void setTextRoles(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+const char *const kDesignColour = "ehDesignTextColour";
+
+// Chooses the text colour again whenever the colours around the widget
+// change: the desktop's palette, or a parent's fill.
+class DesignColourKeeper : public QObject {
+public:
+    explicit DesignColourKeeper(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    static void apply(QWidget *widget)
+    {
+        const auto design = widget->property(kDesignColour).value<QColor>();
+        const QColor shown = readableOn(design, backgroundBehind(widget));
+        if (widget->palette().color(QPalette::WindowText) != shown)
+            setTextRoles(widget, shown);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange
+            || event->type() == QEvent::Show)
+            apply(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &design, const QColor &background)
+{
+    if (contrastRatio(design, background) >= kReadableContrast)
+        return design;
+    const QColor towards = contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background)
+        ? Qt::white
+        : Qt::black;
+    for (int step = 1; step <= 20; ++step) {
+        const QColor candidate = mixed(design, towards, step / 20.0);
+        if (contrastRatio(candidate, background) >= kAim)
+            return candidate;
+    }
+    return towards;
+}
+
+QColor backgroundBehind(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+void setDesignTextColour(QWidget *widget, const QColor &colour)
+{
+    const bool kept = widget->property(kDesignColour).isValid();
+    widget->setProperty(kDesignColour, colour);
+    if (!kept)
+        new DesignColourKeeper(widget);
+    DesignColourKeeper::apply(widget);
+}
+
+}  // namespace eh

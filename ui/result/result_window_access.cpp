@@ -1,0 +1,144 @@
+// What the result window tells a screen reader, and the words behind the
+// colours of its direction grids.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "language.h"
+#include "result_window.h"
+#include "svg_picture.h"
+#include "web_links.h"
+#include "widgets.h"
+
+namespace eh {
+
+namespace {
+
+QString name(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+// A name in the reader's language.
+QString inWords(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+// The aspect a direction has in a set, if any.
+std::optional<Aspect> aspectAt(const DirectionSet &directions, Direction direction)
+{
+    for (const Aspect aspect : kAspects)
+        if (directions[indexOf(aspect)] == direction)
+            return aspect;
+    return std::nullopt;
+}
+
+void tell(QWidget *widget, const QString &description)
+{
+    widget->setAccessibleDescription(description);
+    widget->setToolTip(description);
+}
+
+}  // namespace
+
+QString ResultWindow::cellDescription(Direction direction, const DirectionSet &directions)
+{
+    const QString where = inWords(readerWording().direction(direction));
+    const std::optional<Aspect> aspect = aspectAt(directions, direction);
+    if (!aspect)
+        return where;
+    //: A direction grid's cell: direction, what it brings, the aspect's name.
+    return tr("%1: %2 (%3)")
+        .arg(where, inWords(readerWording().aspectMeaning(*aspect)), name(aspectName(*aspect)));
+}
+
+void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
+{
+    // The standard keys, where the window has the command.
+    mnuPrint_->setShortcut(QKeySequence::Save);
+    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuOnline_->setShortcut(QKeySequence::HelpContents);
+
+    // The links come after the buttons; the offer behind the other one
+    // cannot be seen, so Tab passes it by.
+    setTabOrder(cmdPrint_, forumLink_);
+    setTabOrder(forumLink_, lblFullBrand_);
+    lblCobrand_->setFocusPolicy(Qt::NoFocus);
+    // The window opens with the focus on the tabs, as it did before the
+    // links took the focus.
+    tabs_->setFocus();
+
+    const auto link = [](QWidget *label, const QUrl &url) {
+        label->setAccessibleDescription(tr("Opens %1 in your web browser").arg(url.toString()));
+    };
+    link(forumLink_, links.forumHomeUrl());
+    link(lblCobrand_, links.coBrandPageUrl());
+    link(lblFullBrand_, links.fullBrandPageUrl());
+
+    cmdPrint_->setAccessibleDescription(tr("Saves the reading to a file"));
+    cmdBack_->setAccessibleDescription(tr("Back to the input window for a new reading"));
+    cmdExit_->setAccessibleDescription(tr("Leaves the program"));
+
+    // Values whose own text does not say what they are.
+    lblName_->setAccessibleDescription(tr("The reading is for"));
+    lblFengShuiKuaNo_->setAccessibleDescription(tr("Your Kua number"));
+    lblFengShuiTrigram_->setAccessibleDescription(tr("Your trigram"));
+    lblFengShuiColour_->setAccessibleDescription(tr("Your colour"));
+    lblFengShuiElement_->setAccessibleDescription(tr("Your element"));
+    lblFengShuiGroup_->setAccessibleDescription(tr("Your group"));
+    lblElementDesc_->setAccessibleDescription(tr("What your element says about you"));
+    for (std::size_t k = 0; k < kAspectCount; ++k) {
+        const QString caption = inWords(readerWording().aspectCaption(kAspects[k]));
+        lblDirection_[9 + k]->setAccessibleDescription(caption);
+        lblResultHouse_[5 + k]->setAccessibleDescription(
+            tr("The house's %1 (%2) direction")
+                .arg(inWords(readerWording().aspectMeaning(kAspects[k])), name(aspectName(kAspects[k]))));
+    }
+    lblResultHouse_[0]->setAccessibleDescription(tr("Your house trigram"));
+    lblResultHouse_[1]->setAccessibleDescription(tr("Compass reading"));
+    lblResultHouse_[2]->setAccessibleDescription(tr("Facing direction"));
+    lblResultHouse_[3]->setAccessibleDescription(tr("Sitting direction"));
+    lblResultHouse_[4]->setAccessibleDescription(tr("House trigram compatibility"));
+    lblResultHouse_[13]->setAccessibleDescription(tr("Your trigram"));
+    describeReading(nullptr);
+}
+
+void ResultWindow::describeReading(const Reading *reading)
+{
+    // Pictures are named by what they show.
+    const auto picture = [](SvgPicture *image, const QString &kind, const QString &value) {
+        image->setAccessibleName(value.isEmpty() ? kind : tr("%1 %2").arg(kind, value));
+    };
+    const bool shown = reading != nullptr;
+    picture(imgTrigram_, tr("Trigram"),
+            shown ? inWords(readerWording().trigram(reading->profile.trigram)) : QString());
+    picture(imgTrigram2_, tr("Trigram"),
+            shown ? inWords(readerWording().trigram(reading->profile.trigram)) : QString());
+    picture(imgColour_, tr("Colour"),
+            shown ? inWords(readerWording().colour(reading->profile.colour)) : QString());
+    picture(imgElement_, tr("Element"),
+            shown ? inWords(readerWording().element(reading->profile.element)) : QString());
+    picture(imgTrigramHouse_, tr("House trigram"),
+            shown ? inWords(readerWording().trigram(reading->house.trigram)) : QString());
+
+    // Each grid cell says in words what its colour shows.
+    for (std::size_t i = 0; i < kDirectionCount; ++i) {
+        const Direction direction = kDirections[i];
+        tell(lblDirection_[i],
+             shown ? cellDescription(direction, reading->profile.directions)
+                   : inWords(readerWording().direction(direction)));
+        tell(lblDirectionHouse_[i],
+             shown ? cellDescription(direction, reading->house.directions)
+                   : inWords(readerWording().direction(direction)));
+    }
+    // The personal grid's centre shows nothing; it is still a cell.
+    lblDirection_[8]->setAccessibleName(tr("Centre"));
+    tell(lblDirection_[8], tr("Centre"));
+    tell(lblDirectionHouse_[8],
+         shown ? tr("House trigram %1").arg(inWords(readerWording().trigram(reading->house.trigram)))
+               : tr("Centre"));
+}
+
+}  // namespace eh
