@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "grid.h"
@@ -28,6 +30,15 @@ void appendField(std::string &out, std::string_view label, std::string_view valu
     out.append(kIndent).append(label);
     const std::size_t used = kIndent.size() + displayWidth(label);
     out.append(used < column ? column - used : 1, ' ').append(value).append("\n");
+}
+
+// Punctuation that ends a Chinese phrase or sentence.
+bool closesPhrase(std::string_view word)
+{
+    constexpr std::array<std::string_view, 12> kClosing{"\u3002", "\uFF0C", "\u3001", "\uFF1B",
+                                                        "\uFF1A", "\uFF01", "\uFF1F", "\uFF09",
+                                                        "\u300D", "\u300F", "\u201D", "\u2019"};
+    return std::ranges::find(kClosing, word) != kClosing.end();
 }
 
 // The first word of text (no leading space): up to the next space, or a
@@ -59,7 +70,9 @@ void appendWrapped(std::string &out, std::string_view paragraph)
         paragraph.remove_prefix(word.size());
         const std::size_t width = displayWidth(word);
         const std::size_t gap = spaced ? 1 : 0;
-        if (lineLength > 0 && lineLength + gap + width > kWidth) {
+        // Chinese closing punctuation never starts a line: it stays with the
+        // character before it, a little past the width if need be.
+        if (lineLength > 0 && lineLength + gap + width > kWidth && !closesPhrase(word)) {
             out += '\n';
             lineLength = 0;
         }
