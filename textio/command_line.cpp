@@ -25,13 +25,13 @@ std::string facingDescription()
     std::string ranges;
     for (std::size_t i = 0; i < kHouses.size(); ++i)
         ranges.append(i == 0 ? "" : ",").append(i % 4 == 0 ? "\n" : " ").append(kHouses[i].compassRange);
-    return "the direction the front of the house faces: a compass\n"
-           "index 0 to 7, a compass range as the desktop program\n"
-           "lists it (in index order:"
-        + ranges
-        + ")\n"
-          "or a bearing in degrees with a decimal point or a degree\n"
-          "sign, such as 183.5, 8.0 or 183\u00B0";
+    return said(EH_TRANSLATE_NOOP("eh::cli",
+                                  "the direction the front of the house faces: a compass\n"
+                                  "index 0 to 7, a compass range as the desktop program\n"
+                                  "lists it (in index order:%1)\n"
+                                  "or a bearing in degrees with a decimal point or a degree\n"
+                                  "sign, such as 183.5, 8.0 or 183\u00B0"),
+                {ranges});
 }
 
 bool isFlag(const CLI::Option &option)
@@ -170,8 +170,9 @@ std::string usageLine(const CLI::App &command)
 
 Declaration::Declaration()
     : app_(std::make_unique<CLI::App>(
-        "Give an Eight House Feng Shui reading as the Zephyr Eight House Feng Shui\n"
-        "desktop program does.",
+        said(EH_TRANSLATE_NOOP("eh::cli",
+                               "Give an Eight House Feng Shui reading as the Zephyr Eight House Feng Shui\n"
+                               "desktop program does.")),
         std::string(kProgramName)))
     , values_(std::make_unique<Values>())
 {
@@ -179,18 +180,27 @@ Declaration::Declaration()
     Values &values = *values_;
     // A later option overrides an earlier one, as with getopt.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.set_help_flag("-h,--help", "display this help and exit");
-    app.add_flag("--version", values.version, "output version information and exit");
-    app.footer("Exit status: 0 on success, 1 on bad input, 2 on a usage error.");
+    app.set_help_flag("-h,--help", said(EH_TRANSLATE_NOOP("eh::cli", "display this help and exit")));
+    app.add_flag("--version", values.version,
+                 said(EH_TRANSLATE_NOOP("eh::cli", "output version information and exit")));
+    app.footer(
+        said(EH_TRANSLATE_NOOP("eh::cli", "Exit status: 0 on success, 1 on bad input, 2 on a usage error.")));
 
     const auto addRequest = [&](CLI::App &command) {
-        command.add_option("--name", values.name, "the person's name; spaces around it are dropped")
+        command
+            .add_option("--name", values.name,
+                        said(EH_TRANSLATE_NOOP("eh::cli", "the person's name; spaces around it are dropped")))
             ->type_name("NAME")
             ->group(kNeeded);
-        command.add_option("--sex", values.sex, "male or female, in any letter case")
+        command
+            .add_option("--sex", values.sex,
+                        said(EH_TRANSLATE_NOOP("eh::cli", "male or female, in any letter case")))
             ->type_name("SEX")
             ->group(kNeeded);
-        command.add_option("--born", values.born, "the date of birth, YYYY-MM-DD, year 1900 to 2050")
+        command
+            .add_option(
+                "--born", values.born,
+                said(EH_TRANSLATE_NOOP("eh::cli", "the date of birth, YYYY-MM-DD, year 1900 to 2050")))
             ->type_name("DATE")
             ->group(kNeeded);
         command.add_option("--facing", values.facing, facingDescription())
@@ -198,35 +208,40 @@ Declaration::Declaration()
             ->group(kNeeded);
     };
     const auto addPresentation = [&](CLI::App &command) {
-        command.add_flag("--json", values.json, "print one JSON object instead of the report");
+        command.add_flag("--json", values.json,
+                         said(EH_TRANSLATE_NOOP("eh::cli", "print one JSON object instead of the report")));
         command
             .add_option("--color", values.color,
-                        "colour the direction grids: always, never or auto\n"
-                        "(the default: only on a terminal, and not when\n"
-                        "NO_COLOR is set)")
+                        said(EH_TRANSLATE_NOOP("eh::cli",
+                                               "colour the direction grids: always, never or auto\n"
+                                               "(the default: only on a terminal, and not when\n"
+                                               "NO_COLOR is set)")))
             ->expected(0, 1)
             ->default_str("always")
             ->type_name("WHEN");
         command
             .add_option("--pdf", values.pdf,
-                        "write the reading as a PDF document (A4, or US Letter\n"
-                        "in a US locale) to FILE instead of printing it")
+                        said(EH_TRANSLATE_NOOP("eh::cli",
+                                               "write the reading as a PDF document (A4, or US Letter\n"
+                                               "in a US locale) to FILE instead of printing it")))
             ->type_name("FILE.pdf");
     };
     // The schools' choices, for a reading or a whole batch.
     const auto addRules = [&](CLI::App &command) {
         command
             .add_option("--year-start", values.yearStart,
-                        "when the counted year starts: march (the default:\n"
-                        "January and February count for the year before),\n"
-                        "lichun (the day the sun reaches 315 degrees, China\n"
-                        "Standard Time) or lunar-new-year (the first day of\n"
-                        "the Chinese lunar year)")
+                        said(EH_TRANSLATE_NOOP("eh::cli",
+                                               "when the counted year starts: march (the default:\n"
+                                               "January and February count for the year before),\n"
+                                               "lichun (the day the sun reaches 315 degrees, China\n"
+                                               "Standard Time) or lunar-new-year (the first day of\n"
+                                               "the Chinese lunar year)")))
             ->type_name("RULE");
         command
             .add_option("--kua5", values.kua5,
-                        "the row Kua 5 takes: kun (the default, both sexes)\n"
-                        "or by-sex (men Kun, women Gen)")
+                        said(EH_TRANSLATE_NOOP("eh::cli",
+                                               "the row Kua 5 takes: kun (the default, both sexes)\n"
+                                               "or by-sex (men Kun, women Gen)")))
             ->type_name("RULE");
     };
     // Operands that no command takes are collected too, to be refused by
@@ -235,51 +250,68 @@ Declaration::Declaration()
         command.add_option("operands", values.operands)->type_name(typeName)->group(group);
     };
 
-    CLI::App *reading = app.add_subcommand("reading", "print the reading for a person and a house");
+    CLI::App *reading = app.add_subcommand(
+        "reading", said(EH_TRANSLATE_NOOP("eh::cli", "print the reading for a person and a house")));
     addRequest(*reading);
     addRules(*reading);
     addPresentation(*reading);
     addOperands(*reading, "", "");
 
-    CLI::App *open = app.add_subcommand("open", "print a reading saved by the desktop program or by 'save'");
+    CLI::App *open = app.add_subcommand(
+        "open",
+        said(EH_TRANSLATE_NOOP("eh::cli", "print a reading saved by the desktop program or by 'save'")));
     addPresentation(*open);
     addOperands(*open, "FILE.eih", "Operands");
 
-    CLI::App *save = app.add_subcommand("save", "save a reading that the desktop program can open");
+    CLI::App *save = app.add_subcommand(
+        "save", said(EH_TRANSLATE_NOOP("eh::cli", "save a reading that the desktop program can open")));
     addRequest(*save);
     addRules(*save);
-    save->add_option("-o,--output", values.output, "the file that 'save' writes")
+    save->add_option("-o,--output", values.output,
+                     said(EH_TRANSLATE_NOOP("eh::cli", "the file that 'save' writes")))
         ->type_name("FILE.eih")
         ->group(kNeeded);
     save->add_flag("--lossy", values.lossy,
-                   "save even when letters of the name cannot be kept in\n"
-                   "a reading file (they are left out)");
+                   said(EH_TRANSLATE_NOOP("eh::cli",
+                                          "save even when letters of the name cannot be kept in\n"
+                                          "a reading file (they are left out)")));
     addOperands(*save, "", "");
 
-    CLI::App *batch = app.add_subcommand("batch",
-                                         "read CSV (standard input when FILE is - or missing)\n"
-                                         "whose first line is the header name,sex,born,facing;\n"
-                                         "print one JSON object per line for each good row and\n"
-                                         "name each bad row on standard error");
+    CLI::App *batch
+        = app.add_subcommand("batch",
+                             said(EH_TRANSLATE_NOOP("eh::cli",
+                                                    "read CSV (standard input when FILE is - or missing)\n"
+                                                    "whose first line is the header name,sex,born,facing;\n"
+                                                    "print one JSON object per line for each good row and\n"
+                                                    "name each bad row on standard error")));
     addRules(*batch);
     addOperands(*batch, "[FILE|-]", "Operands");
 
-    CLI::App *stars = app.add_subcommand("stars",
-                                         "print the Flying Stars chart of a house, with the\n"
-                                         "stars of the year and the month of a date; FACING is\n"
-                                         "a bearing or one of the 24 mountains by its Pinyin\n"
-                                         "name (Zi, Gui, Chou ... Ren), in any letter case");
+    CLI::App *stars
+        = app.add_subcommand("stars",
+                             said(EH_TRANSLATE_NOOP("eh::cli",
+                                                    "print the Flying Stars chart of a house, with the\n"
+                                                    "stars of the year and the month of a date; FACING is\n"
+                                                    "a bearing or one of the 24 mountains by its Pinyin\n"
+                                                    "name (Zi, Gui, Chou ... Ren), in any letter case")));
     stars->add_option("--facing", values.facing, facingDescription())->type_name("FACING")->group(kNeeded);
-    stars->add_option("--built", values.built, "the year the house was completed, 1864 to 2043")
+    stars
+        ->add_option("--built", values.built,
+                     said(EH_TRANSLATE_NOOP("eh::cli", "the year the house was completed, 1864 to 2043")))
         ->type_name("YEAR")
         ->group(kNeeded);
-    stars->add_option("--period", values.period, "the house's period, 1 to 9, instead of --built")
+    stars
+        ->add_option("--period", values.period,
+                     said(EH_TRANSLATE_NOOP("eh::cli", "the house's period, 1 to 9, instead of --built")))
         ->type_name("N");
     stars
-        ->add_option("--on", values.on,
-                     "the date of the year's and the month's stars,\nYYYY-MM-DD (default: today)")
+        ->add_option(
+            "--on", values.on,
+            said(EH_TRANSLATE_NOOP(
+                "eh::cli", "the date of the year's and the month's stars,\nYYYY-MM-DD (default: today)")))
         ->type_name("DATE");
-    stars->add_flag("--json", values.json, "print one JSON object instead of the report");
+    stars->add_flag("--json", values.json,
+                    said(EH_TRANSLATE_NOOP("eh::cli", "print one JSON object instead of the report")));
     addOperands(*stars, "", "");
 }
 
@@ -409,14 +441,15 @@ std::string helpText(const CLI::App &app)
 
     std::string out;
     for (std::size_t i = 0; i < commands.size(); ++i)
-        out.append(i == 0 ? "Usage: " : "  or:  ")
+        out.append(i == 0 ? said(EH_TRANSLATE_NOOP("eh::cli", "Usage: "))
+                          : said(EH_TRANSLATE_NOOP("eh::cli", "  or:  ")))
             .append(name)
             .append(" ")
             .append(usageLine(*commands[i]))
             .append("\n");
     out.append(app.get_description()).append("\n");
 
-    out.append("\nCommands:\n");
+    out.append("\n").append(said(EH_TRANSLATE_NOOP("eh::cli", "Commands:"))).append("\n");
     for (const CLI::App *command : commands) {
         std::string label = "  " + command->get_name();
         if (const CLI::Option *operand = visibleOperand(*command))
@@ -426,7 +459,7 @@ std::string helpText(const CLI::App &app)
 
     // Every command's options once, in the order they are first declared,
     // then the program's own.
-    out.append("\nOptions:\n");
+    out.append("\n").append(said(EH_TRANSLATE_NOOP("eh::cli", "Options:"))).append("\n");
     std::vector<std::string> listed;
     for (const CLI::App *command : commands) {
         for (const CLI::Option *option : namedOptions(*command)) {

@@ -1828,5 +1828,155 @@ Die Deutung trotzdem speichern?</translation>
         <source>unrecognized option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
+    <message>
+        <source>the direction the front of the house faces: a compass
+index 0 to 7, a compass range as the desktop program
+lists it (in index order:%1)
+or a bearing in degrees with a decimal point or a degree
+sign, such as 183.5, 8.0 or 183°</source>
+        <translation>die Richtung, in die die Vorderseite des Hauses blickt:
+ein Kompassindex 0 bis 7, ein Kompassbereich, wie ihn
+das Desktop-Programm aufführt (in Indexreihenfolge:%1)
+oder eine Peilung in Grad mit Dezimalpunkt oder
+Gradzeichen, etwa 183.5, 8.0 oder 183°</translation>
+    </message>
+    <message>
+        <source>Give an Eight House Feng Shui reading as the Zephyr Eight House Feng Shui
+desktop program does.</source>
+        <translation>Gibt eine Acht-Häuser-Feng-Shui-Deutung wie das Desktop-Programm
+Zephyr Eight House Feng Shui.</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>Versionsinformation ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 on bad input, 2 on a usage error.</source>
+        <translation>Rückgabewert: 0 bei Erfolg, 1 bei fehlerhafter Eingabe, 2 bei einem Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>the person's name; spaces around it are dropped</source>
+        <translation>der Name der Person; Leerzeichen davor und danach entfallen</translation>
+    </message>
+    <message>
+        <source>male or female, in any letter case</source>
+        <translation>male oder female, in beliebiger Schreibweise</translation>
+    </message>
+    <message>
+        <source>the date of birth, YYYY-MM-DD, year 1900 to 2050</source>
+        <translation>das Geburtsdatum, JJJJ-MM-TT, Jahr 1900 bis 2050</translation>
+    </message>
+    <message>
+        <source>print one JSON object instead of the report</source>
+        <translation>ein JSON-Objekt statt der Deutung ausgeben</translation>
+    </message>
+    <message>
+        <source>colour the direction grids: always, never or auto
+(the default: only on a terminal, and not when
+NO_COLOR is set)</source>
+        <translation>die Richtungskarten färben: always, never oder auto
+(Vorgabe: nur auf einem Terminal und nicht, wenn
+NO_COLOR gesetzt ist)</translation>
+    </message>
+    <message>
+        <source>write the reading as a PDF document (A4, or US Letter
+in a US locale) to FILE instead of printing it</source>
+        <translation>die Deutung als PDF-Dokument (A4, oder US Letter
+in einem US-Gebietsschema) in DATEI schreiben, statt sie auszugeben</translation>
+    </message>
+    <message>
+        <source>when the counted year starts: march (the default:
+January and February count for the year before),
+lichun (the day the sun reaches 315 degrees, China
+Standard Time) or lunar-new-year (the first day of
+the Chinese lunar year)</source>
+        <translation>wann das gezählte Jahr beginnt: march (Vorgabe:
+Januar und Februar zählen zum Vorjahr), lichun (der
+Tag, an dem die Sonne 315 Grad erreicht, chinesische
+Normalzeit) oder lunar-new-year (der erste Tag des
+chinesischen Mondjahres)</translation>
+    </message>
+    <message>
+        <source>the row Kua 5 takes: kun (the default, both sexes)
+or by-sex (men Kun, women Gen)</source>
+        <translation>die Zeile für Kua 5: kun (Vorgabe, beide Geschlechter)
+oder by-sex (Männer Kun, Frauen Gen)</translation>
+    </message>
+    <message>
+        <source>print the reading for a person and a house</source>
+        <translation>die Deutung für eine Person und ein Haus ausgeben</translation>
+    </message>
+    <message>
+        <source>print a reading saved by the desktop program or by 'save'</source>
+        <translation>eine vom Desktop-Programm oder von 'save' gespeicherte Deutung ausgeben</translation>
+    </message>
+    <message>
+        <source>save a reading that the desktop program can open</source>
+        <translation>eine Deutung speichern, die das Desktop-Programm öffnen kann</translation>
+    </message>
+    <message>
+        <source>the file that 'save' writes</source>
+        <translation>die Datei, die 'save' schreibt</translation>
+    </message>
+    <message>
+        <source>save even when letters of the name cannot be kept in
+a reading file (they are left out)</source>
+        <translation>auch speichern, wenn Zeichen des Namens nicht in einer
+Deutungsdatei gespeichert werden können (sie entfallen)</translation>
+    </message>
+    <message>
+        <source>read CSV (standard input when FILE is - or missing)
+whose first line is the header name,sex,born,facing;
+print one JSON object per line for each good row and
+name each bad row on standard error</source>
+        <translation>CSV lesen (Standardeingabe, wenn DATEI - ist oder fehlt),
+dessen erste Zeile die Kopfzeile name,sex,born,facing ist;
+für jede gute Zeile ein JSON-Objekt pro Zeile ausgeben und
+jede fehlerhafte Zeile auf der Standardfehlerausgabe nennen</translation>
+    </message>
+    <message>
+        <source>print the Flying Stars chart of a house, with the
+stars of the year and the month of a date; FACING is
+a bearing or one of the 24 mountains by its Pinyin
+name (Zi, Gui, Chou ... Ren), in any letter case</source>
+        <translation>die Karte der Fliegenden Sterne eines Hauses ausgeben,
+mit den Sternen des Jahres und des Monats eines Datums;
+FACING ist eine Peilung oder einer der 24 Berge mit seinem
+Pinyin-Namen (Zi, Gui, Chou ... Ren), in beliebiger Schreibweise</translation>
+    </message>
+    <message>
+        <source>the year the house was completed, 1864 to 2043</source>
+        <translation>das Baujahr des Hauses, 1864 bis 2043</translation>
+    </message>
+    <message>
+        <source>the house's period, 1 to 9, instead of --built</source>
+        <translation>die Periode des Hauses, 1 bis 9, statt --built</translation>
+    </message>
+    <message>
+        <source>the date of the year's and the month's stars,
+YYYY-MM-DD (default: today)</source>
+        <translation>das Datum der Jahres- und Monatssterne,
+JJJJ-MM-TT (Vorgabe: heute)</translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation>Aufruf: </translation>
+    </message>
+    <message>
+        <source>  or:  </source>
+        <translation>  oder: </translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
 </context>
 </TS>

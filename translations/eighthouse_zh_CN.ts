@@ -1829,5 +1829,149 @@ Save the reading anyway?</source>
         <source>unrecognized option %1</source>
         <translation>无法辨识的选项 %1</translation>
     </message>
+    <message>
+        <source>the direction the front of the house faces: a compass
+index 0 to 7, a compass range as the desktop program
+lists it (in index order:%1)
+or a bearing in degrees with a decimal point or a degree
+sign, such as 183.5, 8.0 or 183°</source>
+        <translation>住宅正面朝向的方位：罗盘索引 0 至 7、
+桌面程序所列的罗盘范围（依索引顺序：%1）
+或带小数点或度数符号的方位角度数，
+例如 183.5、8.0 或 183°</translation>
+    </message>
+    <message>
+        <source>Give an Eight House Feng Shui reading as the Zephyr Eight House Feng Shui
+desktop program does.</source>
+        <translation>像 Zephyr Eight House Feng Shui 桌面程序一样提供八宅风水解读。</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>显示本说明后结束</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>输出版本信息后结束</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 on bad input, 2 on a usage error.</source>
+        <translation>结束状态：成功为 0，输入有误为 1，用法错误为 2。</translation>
+    </message>
+    <message>
+        <source>the person's name; spaces around it are dropped</source>
+        <translation>此人的姓名；前后的空格会被去除</translation>
+    </message>
+    <message>
+        <source>male or female, in any letter case</source>
+        <translation>male 或 female，大小写皆可</translation>
+    </message>
+    <message>
+        <source>the date of birth, YYYY-MM-DD, year 1900 to 2050</source>
+        <translation>出生日期，YYYY-MM-DD，年份 1900 至 2050</translation>
+    </message>
+    <message>
+        <source>print one JSON object instead of the report</source>
+        <translation>输出一个 JSON 对象而非报告</translation>
+    </message>
+    <message>
+        <source>colour the direction grids: always, never or auto
+(the default: only on a terminal, and not when
+NO_COLOR is set)</source>
+        <translation>为方位图上色：always、never 或 auto
+（缺省：仅在终端机上，且未设置 NO_COLOR 时）</translation>
+    </message>
+    <message>
+        <source>write the reading as a PDF document (A4, or US Letter
+in a US locale) to FILE instead of printing it</source>
+        <translation>将解读写成 PDF 文档（A4，美国地区设置下为
+US Letter）存入 FILE，而非印出</translation>
+    </message>
+    <message>
+        <source>when the counted year starts: march (the default:
+January and February count for the year before),
+lichun (the day the sun reaches 315 degrees, China
+Standard Time) or lunar-new-year (the first day of
+the Chinese lunar year)</source>
+        <translation>计算年份的起始：march（缺省：一月和二月
+算作前一年）、lichun（太阳到达黄经 315 度之日，
+中国标准时间）或 lunar-new-year（农历正月初一）</translation>
+    </message>
+    <message>
+        <source>the row Kua 5 takes: kun (the default, both sexes)
+or by-sex (men Kun, women Gen)</source>
+        <translation>命卦数 5 所取的行：kun（缺省，男女皆同）
+或 by-sex（男坤、女艮）</translation>
+    </message>
+    <message>
+        <source>print the reading for a person and a house</source>
+        <translation>输出一个人与一栋住宅的解读</translation>
+    </message>
+    <message>
+        <source>print a reading saved by the desktop program or by 'save'</source>
+        <translation>输出由桌面程序或 'save' 保存的解读</translation>
+    </message>
+    <message>
+        <source>save a reading that the desktop program can open</source>
+        <translation>保存桌面程序可打开的解读</translation>
+    </message>
+    <message>
+        <source>the file that 'save' writes</source>
+        <translation>'save' 写入的文件</translation>
+    </message>
+    <message>
+        <source>save even when letters of the name cannot be kept in
+a reading file (they are left out)</source>
+        <translation>即使姓名中有字符无法存入解读档也照样保存
+（这些字符会被略去）</translation>
+    </message>
+    <message>
+        <source>read CSV (standard input when FILE is - or missing)
+whose first line is the header name,sex,born,facing;
+print one JSON object per line for each good row and
+name each bad row on standard error</source>
+        <translation>读取 CSV（FILE 为 - 或省略时读取标准输入），
+其第一行为标题 name,sex,born,facing；
+每个正确的列输出一行 JSON 对象，
+有误的列则在标准错误输出中指出</translation>
+    </message>
+    <message>
+        <source>print the Flying Stars chart of a house, with the
+stars of the year and the month of a date; FACING is
+a bearing or one of the 24 mountains by its Pinyin
+name (Zi, Gui, Chou ... Ren), in any letter case</source>
+        <translation>输出住宅的玄空飞星盘，附某日期的年星与月星；
+FACING 为方位角或二十四山之一的拼音名称
+（Zi、Gui、Chou ... Ren），大小写皆可</translation>
+    </message>
+    <message>
+        <source>the year the house was completed, 1864 to 2043</source>
+        <translation>住宅落成的年份，1864 至 2043</translation>
+    </message>
+    <message>
+        <source>the house's period, 1 to 9, instead of --built</source>
+        <translation>住宅的元运，1 至 9，代替 --built</translation>
+    </message>
+    <message>
+        <source>the date of the year's and the month's stars,
+YYYY-MM-DD (default: today)</source>
+        <translation>年星与月星的日期，
+YYYY-MM-DD（缺省：今天）</translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>  or:  </source>
+        <translation>  或：</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>指令：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
 </context>
 </TS>

@@ -1828,5 +1828,149 @@ Save the reading anyway?</source>
         <source>unrecognized option %1</source>
         <translation>無法辨識的選項 %1</translation>
     </message>
+    <message>
+        <source>the direction the front of the house faces: a compass
+index 0 to 7, a compass range as the desktop program
+lists it (in index order:%1)
+or a bearing in degrees with a decimal point or a degree
+sign, such as 183.5, 8.0 or 183°</source>
+        <translation>住宅正面朝向的方位：羅盤索引 0 至 7、
+桌面程式所列的羅盤範圍（依索引順序：%1）
+或帶小數點或度數符號的方位角度數，
+例如 183.5、8.0 或 183°</translation>
+    </message>
+    <message>
+        <source>Give an Eight House Feng Shui reading as the Zephyr Eight House Feng Shui
+desktop program does.</source>
+        <translation>像 Zephyr Eight House Feng Shui 桌面程式一樣提供八宅風水解讀。</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>顯示本說明後結束</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>輸出版本資訊後結束</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 on bad input, 2 on a usage error.</source>
+        <translation>結束狀態：成功為 0，輸入有誤為 1，用法錯誤為 2。</translation>
+    </message>
+    <message>
+        <source>the person's name; spaces around it are dropped</source>
+        <translation>此人的姓名；前後的空格會被去除</translation>
+    </message>
+    <message>
+        <source>male or female, in any letter case</source>
+        <translation>male 或 female，大小寫皆可</translation>
+    </message>
+    <message>
+        <source>the date of birth, YYYY-MM-DD, year 1900 to 2050</source>
+        <translation>出生日期，YYYY-MM-DD，年份 1900 至 2050</translation>
+    </message>
+    <message>
+        <source>print one JSON object instead of the report</source>
+        <translation>輸出一個 JSON 物件而非報告</translation>
+    </message>
+    <message>
+        <source>colour the direction grids: always, never or auto
+(the default: only on a terminal, and not when
+NO_COLOR is set)</source>
+        <translation>為方位圖上色：always、never 或 auto
+（預設：僅在終端機上，且未設定 NO_COLOR 時）</translation>
+    </message>
+    <message>
+        <source>write the reading as a PDF document (A4, or US Letter
+in a US locale) to FILE instead of printing it</source>
+        <translation>將解讀寫成 PDF 文件（A4，美國地區設定下為
+US Letter）存入 FILE，而非印出</translation>
+    </message>
+    <message>
+        <source>when the counted year starts: march (the default:
+January and February count for the year before),
+lichun (the day the sun reaches 315 degrees, China
+Standard Time) or lunar-new-year (the first day of
+the Chinese lunar year)</source>
+        <translation>計算年份的起始：march（預設：一月和二月
+算作前一年）、lichun（太陽到達黃經 315 度之日，
+中國標準時間）或 lunar-new-year（農曆正月初一）</translation>
+    </message>
+    <message>
+        <source>the row Kua 5 takes: kun (the default, both sexes)
+or by-sex (men Kun, women Gen)</source>
+        <translation>命卦數 5 所取的行：kun（預設，男女皆同）
+或 by-sex（男坤、女艮）</translation>
+    </message>
+    <message>
+        <source>print the reading for a person and a house</source>
+        <translation>輸出一個人與一棟住宅的解讀</translation>
+    </message>
+    <message>
+        <source>print a reading saved by the desktop program or by 'save'</source>
+        <translation>輸出由桌面程式或 'save' 儲存的解讀</translation>
+    </message>
+    <message>
+        <source>save a reading that the desktop program can open</source>
+        <translation>儲存桌面程式可開啟的解讀</translation>
+    </message>
+    <message>
+        <source>the file that 'save' writes</source>
+        <translation>'save' 寫入的檔案</translation>
+    </message>
+    <message>
+        <source>save even when letters of the name cannot be kept in
+a reading file (they are left out)</source>
+        <translation>即使姓名中有字元無法存入解讀檔也照樣儲存
+（這些字元會被略去）</translation>
+    </message>
+    <message>
+        <source>read CSV (standard input when FILE is - or missing)
+whose first line is the header name,sex,born,facing;
+print one JSON object per line for each good row and
+name each bad row on standard error</source>
+        <translation>讀取 CSV（FILE 為 - 或省略時讀取標準輸入），
+其第一行為標題 name,sex,born,facing；
+每個正確的列輸出一行 JSON 物件，
+有誤的列則在標準錯誤輸出中指出</translation>
+    </message>
+    <message>
+        <source>print the Flying Stars chart of a house, with the
+stars of the year and the month of a date; FACING is
+a bearing or one of the 24 mountains by its Pinyin
+name (Zi, Gui, Chou ... Ren), in any letter case</source>
+        <translation>輸出住宅的玄空飛星盤，附某日期的年星與月星；
+FACING 為方位角或二十四山之一的拼音名稱
+（Zi、Gui、Chou ... Ren），大小寫皆可</translation>
+    </message>
+    <message>
+        <source>the year the house was completed, 1864 to 2043</source>
+        <translation>住宅落成的年份，1864 至 2043</translation>
+    </message>
+    <message>
+        <source>the house's period, 1 to 9, instead of --built</source>
+        <translation>住宅的元運，1 至 9，代替 --built</translation>
+    </message>
+    <message>
+        <source>the date of the year's and the month's stars,
+YYYY-MM-DD (default: today)</source>
+        <translation>年星與月星的日期，
+YYYY-MM-DD（預設：今天）</translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>  or:  </source>
+        <translation>  或：</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>指令：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
 </context>
 </TS>
