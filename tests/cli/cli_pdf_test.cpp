@@ -149,7 +149,7 @@ TEST(CliPdfTest, AWriteCutShortKeepsTheOlderFile)
     const std::string older = "%PDF-1.4 an older document\n";
     std::ofstream(pdf, std::ios::binary) << older;
 
-    std::string command = "trap '' XFSZ; ulimit -f 8; exec '" EH_CLI_PATH "'";
+    std::string command = "trap '' XFSZ; ulimit -f 8; LANGUAGE=en exec '" EH_CLI_PATH "'";
     for (const std::string &argument : plus(annRequest("reading"), {"--pdf", pdf}))
         command += " '" + argument + "'";
     command += " 2>&1";

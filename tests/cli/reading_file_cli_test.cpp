@@ -110,6 +110,8 @@ struct ScratchFolder {
                 ::_exit(126);
             // A pending alarm outlives exec, so it ends the program itself.
             ::alarm(limits.seconds);
+            // The messages compared are the English ones.
+            ::setenv("LANGUAGE", "en", 1);
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
