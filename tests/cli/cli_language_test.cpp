@@ -64,7 +64,9 @@ TEST(CliLanguage, PdfInTheReadersLanguage)
     const QString pdf = folder.filePath(QStringLiteral("ann.pdf"));
     std::vector<std::string> arguments = kAnn;
     arguments.insert(arguments.end(), {"--pdf", pdf.toStdString()});
-    const CliRun run = RunCli(arguments, {}, In("zh_CN"));
+    // The same locale for the fonts whatever the machine's: a Chinese one
+    // picks other CJK fonts, whose letters pdftotext reads back differently.
+    const CliRun run = RunCli(arguments, {}, RunOptions{.environment = {"LANGUAGE=zh_CN", "LC_ALL=C.UTF-8"}});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = pdfText(pdf);
     for (const std::string expected :
