@@ -14,6 +14,7 @@
 #include "flying_stars.h"
 #include "house.h"
 #include "request.h"
+#include "translate_noop.h"
 
 namespace eh {
 namespace {
@@ -165,7 +166,7 @@ Result<ReadingRequest> parseReadingFile(std::string_view bytes)
 {
     const FileLines file = splitLines(bytes);
     if (file.count == 0) {
-        return failure("The file is empty.", InputField::File);
+        return failure(EH_TRANSLATE_NOOP("eh::ReadingFile", "The file is empty."), InputField::File);
     }
     if (file.count < kLineCount) {
         return failure("The file has only " + std::to_string(file.count) + " of its "

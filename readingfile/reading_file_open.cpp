@@ -9,12 +9,15 @@
 #include <string_view>
 
 #include "reading_file.h"
+#include "translate_noop.h"
 
 namespace eh {
 
 namespace {
 
-constexpr std::string_view kCheckTheFile = "Please Check The File.";
+// Each line is marked for translation; the programs translate a message
+// line by line, so that the ones with a value in them stay as they are.
+constexpr std::string_view kCheckTheFile = EH_TRANSLATE_NOOP("eh::ReadingFile", "Please Check The File.");
 
 Error refuse(std::string_view why)
 {
@@ -47,7 +50,8 @@ struct Descriptor {
 Result<ReadingRequest> openReadingFile(const std::string &path)
 {
     if (!path.ends_with("eih"))
-        return refuse("The file name does not end in \"eih\" (in small letters).");
+        return refuse(EH_TRANSLATE_NOOP("eh::ReadingFile",
+                                        "The file name does not end in \"eih\" (in small letters)."));
 
     // Not blocking: opening a pipe for reading would wait for a writer that
     // may never come. Nothing is read before the file is known to be regular.
@@ -60,9 +64,10 @@ Result<ReadingRequest> openReadingFile(const std::string &path)
     if (S_ISDIR(status.st_mode))
         return cannotOpen(EISDIR);
     if (!S_ISREG(status.st_mode))
-        return refuse("The file could not be opened: it is not a regular file.");
+        return refuse(
+            EH_TRANSLATE_NOOP("eh::ReadingFile", "The file could not be opened: it is not a regular file."));
     if (status.st_size > static_cast<off_t>(kLargestReadingFile))
-        return refuse("The file is too large to be a saved reading.");
+        return refuse(EH_TRANSLATE_NOOP("eh::ReadingFile", "The file is too large to be a saved reading."));
     const int flags = ::fcntl(file.fd, F_GETFL);
     if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return cannotOpen(errno);
@@ -83,7 +88,7 @@ Result<ReadingRequest> openReadingFile(const std::string &path)
     }
     contents.resize(filled);
     if (contents.size() > kLargestReadingFile)
-        return refuse("The file is too large to be a saved reading.");
+        return refuse(EH_TRANSLATE_NOOP("eh::ReadingFile", "The file is too large to be a saved reading."));
 
     Result<ReadingRequest> parsed = parseReadingFile(contents);
     if (!parsed)

@@ -168,7 +168,7 @@ int runOpenCommand(const CommandLine &line)
 
     const Result<ReadingRequest> opened = openReadingFile(line.operands[0]);
     if (!opened) {
-        complain(opened.error().message);
+        complain(translatedLines("eh::ReadingFile", opened.error().message).toStdString());
         return kBadInput;
     }
     return show(*opened, presentation);

@@ -142,7 +142,7 @@
         <translation>Günstig sitzend und blickend</translation>
     </message>
     <message>
-        <source>The period's mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
+        <source>The period&apos;s mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
         <translation>Der Bergstern der Periode sitzt hinten und ihr Wasserstern vorn, jeder an seinem Platz: Das Haus fördert Gesundheit und Beziehungen ebenso wie den Wohlstand.</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@
         <translation>Umgekehrt</translation>
     </message>
     <message>
-        <source>The period's mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
+        <source>The period&apos;s mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
         <translation>Der Bergstern der Periode ist nach vorn gegangen und ihr Wasserstern nach hinten: Das Haus soll Gesundheit und Wohlstand schaden, außer vorn ist das Gelände hoch und hinten gibt es Wasser oder freie Fläche.</translation>
     </message>
     <message>
@@ -158,7 +158,7 @@
         <translation>Doppelt vorn</translation>
     </message>
     <message>
-        <source>Both of the period's stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
+        <source>Both of the period&apos;s stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
         <translation>Beide Sterne der Periode treffen sich vorn: gut für den Wohlstand, wenn vorn offen ist oder Wasser hat; Gesundheit und Beziehungen brauchen dort auch eine Erhebung.</translation>
     </message>
     <message>
@@ -166,7 +166,7 @@
         <translation>Doppelt hinten</translation>
     </message>
     <message>
-        <source>Both of the period's stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
+        <source>Both of the period&apos;s stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
         <translation>Beide Sterne der Periode treffen sich hinten: gut für Gesundheit und Beziehungen, wenn hinten hoch und fest ist; der Wohlstand braucht Wasser oder freie Fläche hinter dem Haus.</translation>
     </message>
 </context>
@@ -445,7 +445,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
         <translation>Beendet das Programm</translation>
     </message>
     <message>
-        <source>Opens the referral page with the form's fields in your web browser</source>
+        <source>Opens the referral page with the form&apos;s fields in your web browser</source>
         <translation>Öffnet die Empfehlungsseite mit den Angaben des Formulars im Webbrowser</translation>
     </message>
 </context>
@@ -578,7 +578,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
         <translation>ode&amp;r °</translation>
     </message>
     <message>
-        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain's name, such as Wu</source>
+        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain&apos;s name, such as Wu</source>
         <translation>Die Peilung der Blickrichtung in Grad, etwa 183.5, oder der Name des Bergs der Blickrichtung, etwa Wu</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
 <context>
     <name>eh::Offers</name>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <translation>Versehen Sie diese Software mit der Marke Ihrer Website. Steigern Sie Treue und Besucherzahlen. Setzen Sie den Namen und Link Ihrer Website hierher. Siehe „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
         <translation>%1 bis %2: Zentralstern %3</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year's star, M this month's. The stars: %1.</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s. The stars: %1.</source>
         <translation>In jedem Palast: der Bergstern (Sitzseite) oben links, der Wasserstern (Blickseite) oben rechts, der Periodenstern darunter; J der Stern des Jahres, M der des Monats. Die Sterne: %1.</translation>
     </message>
 </context>
@@ -852,7 +852,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Quelldatei auswählen</translation>
     </message>
     <message>
-        <source>The file "%1" no longer exists. It has been removed from the list of recent files.</source>
+        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
@@ -905,6 +905,29 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>DISASTROUS</source>
         <translation>VERHEEREND</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ReadingFile</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>Bitte prüfen Sie die Datei.</translation>
+    </message>
+    <message>
+        <source>The file name does not end in &quot;eih&quot; (in small letters).</source>
+        <translation>Der Dateiname endet nicht auf „eih“ (in Kleinbuchstaben).</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: it is not a regular file.</source>
+        <translation>Die Datei konnte nicht geöffnet werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a saved reading.</source>
+        <translation>Die Datei ist zu groß für eine gespeicherte Deutung.</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1187,7 @@ Die Deutung trotzdem speichern?</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <extracomment>A direction grid's cell: direction, what it brings, the aspect's name.</extracomment>
+        <extracomment>A direction grid&apos;s cell: direction, what it brings, the aspect&apos;s name.</extracomment>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
@@ -1212,7 +1235,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Was Ihr Element über Sie sagt</translation>
     </message>
     <message>
-        <source>The house's %1 (%2) direction</source>
+        <source>The house&apos;s %1 (%2) direction</source>
         <translation>Die Richtung %1 (%2) des Hauses</translation>
     </message>
     <message>
@@ -1298,11 +1321,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Gezähltes Jahr %1: Das Jahr %2 beginnt mit dem Mondneujahr am %3</translation>
     </message>
     <message>
-        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)</source>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
         <translation>Kua 5 nach Geschlecht: Männer erhalten die Zeile von Kun, Frauen die von Gen (Kua 8)</translation>
     </message>
     <message>
-        <source>Kua 5: both sexes take the Kun row (Kua 2's)</source>
+        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
         <translation>Kua 5: Beide Geschlechter erhalten die Zeile von Kun (Kua 2)</translation>
     </message>
 </context>
@@ -1357,7 +1380,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Nach Geschlecht</translation>
     </message>
     <message>
-        <source>Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen).</source>
+        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
         <translation>Männer mit Kua 5 erhalten die Zeile von Kua 2 (Kun), Frauen die von Kua 8 (Gen).</translation>
     </message>
 </context>
@@ -1472,19 +1495,19 @@ Die Deutung trotzdem speichern?</translation>
 <context>
     <name>eh::StarsCommand</name>
     <message>
-        <source>The year "%1" is not a year such as 2024</source>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
         <translation>Das Jahr „%1“ ist kein Jahr wie 2024</translation>
     </message>
     <message>
-        <source>The period "%1" is not a period 1 to 9</source>
+        <source>The period &quot;%1&quot; is not a period 1 to 9</source>
         <translation>Die Periode „%1“ ist keine Periode von 1 bis 9</translation>
     </message>
     <message>
-        <source>The date "%1" is not written YYYY-MM-DD</source>
+        <source>The date &quot;%1&quot; is not written YYYY-MM-DD</source>
         <translation>Das Datum „%1“ ist nicht als JJJJ-MM-TT geschrieben</translation>
     </message>
     <message>
-        <source>The date "%1" is not a date from %2 to %3</source>
+        <source>The date &quot;%1&quot; is not a date from %2 to %3</source>
         <translation>Das Datum „%1“ liegt nicht zwischen %2 und %3</translation>
     </message>
 </context>
@@ -1499,11 +1522,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Sterne des Jahres und Monats vom:</translation>
     </message>
     <message>
-        <source>Date of the year's and the month's stars</source>
+        <source>Date of the year&apos;s and the month&apos;s stars</source>
         <translation>Datum der Jahres- und Monatssterne</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year's star, M this month's.</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s.</source>
         <translation>In jedem Palast: der Bergstern (Sitzseite) oben links, der Wasserstern (Blickseite) oben rechts, der Periodenstern darunter; J der Stern des Jahres, M der des Monats.</translation>
     </message>
     <message>
@@ -1594,7 +1617,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>%1 bis %2: Zentralstern %3</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year's star (y) and this month's star (m).</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year&apos;s star (y) and this month&apos;s star (m).</source>
         <translation>In jedem Palast: der Bergstern (Sitzseite) oben links, der Wasserstern (Blickseite) oben rechts, der Periodenstern darunter, dann der Stern des Jahres (y) und der des Monats (m).</translation>
     </message>
     <message>
@@ -1613,7 +1636,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Zeigt diese Hilfe an und beendet sich.</translation>
     </message>
     <message>
-        <source>Displays the program's name and version and ends.</source>
+        <source>Displays the program&apos;s name and version and ends.</source>
         <translation>Zeigt Namen und Version des Programms an und beendet sich.</translation>
     </message>
     <message>
@@ -1621,7 +1644,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Eine gespeicherte Deutung (.eih), die beim Start gezeigt wird. Läuft das Programm schon, wird die Datei dort gezeigt und dieser Start endet.</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
     <message>
@@ -1664,11 +1687,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
     </message>
     <message>
@@ -1684,11 +1707,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Ihre Nachricht</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>Name Ihres Freundes</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
 </context>
@@ -1730,14 +1753,14 @@ Die Deutung trotzdem speichern?</translation>
 <context>
     <name>eh::UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-        <translation>Für diese Software gibt es vielleicht eine Aktualisierung.<byte value="xd" />Möchten Sie nach einer Aktualisierung suchen?</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Für diese Software gibt es vielleicht eine Aktualisierung.<byte value="xd"/>Möchten Sie nach einer Aktualisierung suchen?</translation>
     </message>
 </context>
 <context>
     <name>eh::cli</name>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
     <message>
@@ -1749,11 +1772,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Die Deutung wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>überzähliger Operand „%1“</translation>
     </message>
     <message>
-        <source>cannot open '%1': %2</source>
+        <source>cannot open &apos;%1&apos;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -1761,7 +1784,7 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Schreibfehler: %1</translation>
     </message>
     <message>
-        <source>read error on '%1'</source>
+        <source>read error on &apos;%1&apos;</source>
         <translation>Lesefehler in „%1“</translation>
     </message>
     <message>
@@ -1769,43 +1792,43 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <source>'--json' and '--pdf' cannot be given together</source>
-        <translation>'--json' und '--pdf' können nicht zusammen angegeben werden</translation>
+        <source>&apos;--json&apos; and &apos;--pdf&apos; cannot be given together</source>
+        <translation>&apos;--json&apos; und &apos;--pdf&apos; können nicht zusammen angegeben werden</translation>
     </message>
     <message>
-        <source>option '--pdf' needs a file name</source>
-        <translation>Die Option '--pdf' braucht einen Dateinamen</translation>
+        <source>option &apos;--pdf&apos; needs a file name</source>
+        <translation>Die Option &apos;--pdf&apos; braucht einen Dateinamen</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--color'; valid arguments are 'always', 'never' and 'auto'</source>
-        <translation>ungültiges Argument „%1“ für '--color'; gültig sind 'always', 'never' und 'auto'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--color&apos;; valid arguments are &apos;always&apos;, &apos;never&apos; and &apos;auto&apos;</source>
+        <translation>ungültiges Argument „%1“ für &apos;--color&apos;; gültig sind &apos;always&apos;, &apos;never&apos; und &apos;auto&apos;</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--year-start'; valid arguments are 'march', 'lichun' and 'lunar-new-year'</source>
-        <translation>ungültiges Argument „%1“ für '--year-start'; gültig sind 'march', 'lichun' und 'lunar-new-year'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--year-start&apos;; valid arguments are &apos;march&apos;, &apos;lichun&apos; and &apos;lunar-new-year&apos;</source>
+        <translation>ungültiges Argument „%1“ für &apos;--year-start&apos;; gültig sind &apos;march&apos;, &apos;lichun&apos; und &apos;lunar-new-year&apos;</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--kua5'; valid arguments are 'kun' and 'by-sex'</source>
-        <translation>ungültiges Argument „%1“ für '--kua5'; gültig sind 'kun' und 'by-sex'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--kua5&apos;; valid arguments are &apos;kun&apos; and &apos;by-sex&apos;</source>
+        <translation>ungültiges Argument „%1“ für &apos;--kua5&apos;; gültig sind &apos;kun&apos; und &apos;by-sex&apos;</translation>
     </message>
     <message>
-        <source>missing option '--%1'</source>
-        <translation>Die Option '--%1' fehlt</translation>
+        <source>missing option &apos;--%1&apos;</source>
+        <translation>Die Option &apos;--%1&apos; fehlt</translation>
     </message>
     <message>
         <source>missing file operand</source>
         <translation>Der Dateioperand fehlt</translation>
     </message>
     <message>
-        <source>missing option '--output' (-o FILE.eih)</source>
-        <translation>Die Option '--output' (-o DATEI.eih) fehlt</translation>
+        <source>missing option &apos;--output&apos; (-o FILE.eih)</source>
+        <translation>Die Option &apos;--output&apos; (-o DATEI.eih) fehlt</translation>
     </message>
     <message>
-        <source>Some letters of the name cannot be kept in a reading file; it would be saved as "%1". Give --lossy to save it anyway.</source>
+        <source>Some letters of the name cannot be kept in a reading file; it would be saved as &quot;%1&quot;. Give --lossy to save it anyway.</source>
         <translation>Einige Zeichen des Namens können in einer Deutungsdatei nicht gespeichert werden; er würde als „%1“ gespeichert. Mit --lossy wird trotzdem gespeichert.</translation>
     </message>
     <message>
-        <source>warning: the desktop program opens only files whose names end in "eih"</source>
+        <source>warning: the desktop program opens only files whose names end in &quot;eih&quot;</source>
         <translation>Warnung: Das Desktop-Programm öffnet nur Dateien, deren Namen auf „eih“ enden</translation>
     </message>
     <message>
@@ -1813,11 +1836,11 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Der Befehl fehlt</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
@@ -1859,7 +1882,7 @@ Zephyr Eight House Feng Shui.</translation>
         <translation>Rückgabewert: 0 bei Erfolg, 1 bei fehlerhafter Eingabe, 2 bei einem Aufruffehler.</translation>
     </message>
     <message>
-        <source>the person's name; spaces around it are dropped</source>
+        <source>the person&apos;s name; spaces around it are dropped</source>
         <translation>der Name der Person; Leerzeichen davor und danach entfallen</translation>
     </message>
     <message>
@@ -1911,16 +1934,16 @@ oder by-sex (Männer Kun, Frauen Gen)</translation>
         <translation>die Deutung für eine Person und ein Haus ausgeben</translation>
     </message>
     <message>
-        <source>print a reading saved by the desktop program or by 'save'</source>
-        <translation>eine vom Desktop-Programm oder von 'save' gespeicherte Deutung ausgeben</translation>
+        <source>print a reading saved by the desktop program or by &apos;save&apos;</source>
+        <translation>eine vom Desktop-Programm oder von &apos;save&apos; gespeicherte Deutung ausgeben</translation>
     </message>
     <message>
         <source>save a reading that the desktop program can open</source>
         <translation>eine Deutung speichern, die das Desktop-Programm öffnen kann</translation>
     </message>
     <message>
-        <source>the file that 'save' writes</source>
-        <translation>die Datei, die 'save' schreibt</translation>
+        <source>the file that &apos;save&apos; writes</source>
+        <translation>die Datei, die &apos;save&apos; schreibt</translation>
     </message>
     <message>
         <source>save even when letters of the name cannot be kept in
@@ -1953,11 +1976,11 @@ Pinyin-Namen (Zi, Gui, Chou ... Ren), in beliebiger Schreibweise</translation>
         <translation>das Baujahr des Hauses, 1864 bis 2043</translation>
     </message>
     <message>
-        <source>the house's period, 1 to 9, instead of --built</source>
+        <source>the house&apos;s period, 1 to 9, instead of --built</source>
         <translation>die Periode des Hauses, 1 bis 9, statt --built</translation>
     </message>
     <message>
-        <source>the date of the year's and the month's stars,
+        <source>the date of the year&apos;s and the month&apos;s stars,
 YYYY-MM-DD (default: today)</source>
         <translation>das Datum der Jahres- und Monatssterne,
 JJJJ-MM-TT (Vorgabe: heute)</translation>

@@ -142,7 +142,7 @@
         <translation>旺山旺向</translation>
     </message>
     <message>
-        <source>The period's mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
+        <source>The period&apos;s mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
         <translation>当运的山星在后、向星在前，各得其位：此宅利健康与人缘，也利财运。</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@
         <translation>上山下水</translation>
     </message>
     <message>
-        <source>The period's mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
+        <source>The period&apos;s mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
         <translation>当运的山星到了前方、向星到了后方：据说此宅损健康与财运，除非前方有高地、后方有水或空旷之地。</translation>
     </message>
     <message>
@@ -158,7 +158,7 @@
         <translation>双星到向</translation>
     </message>
     <message>
-        <source>Both of the period's stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
+        <source>Both of the period&apos;s stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
         <translation>当运的两颗星都到前方：前方开阔或有水则利财运；健康与人缘还需前方也有高起之物。</translation>
     </message>
     <message>
@@ -166,7 +166,7 @@
         <translation>双星到坐</translation>
     </message>
     <message>
-        <source>Both of the period's stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
+        <source>Both of the period&apos;s stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
         <translation>当运的两颗星都到后方：后方高实则利健康与人缘；财运需屋后有水或空旷之地。</translation>
     </message>
 </context>
@@ -445,7 +445,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <translation>结束程序</translation>
     </message>
     <message>
-        <source>Opens the referral page with the form's fields in your web browser</source>
+        <source>Opens the referral page with the form&apos;s fields in your web browser</source>
         <translation>在网页浏览器中打开带有表单内容的推荐页面</translation>
     </message>
 </context>
@@ -578,7 +578,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <translation>或(&amp;R) °</translation>
     </message>
     <message>
-        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain's name, such as Wu</source>
+        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain&apos;s name, such as Wu</source>
         <translation>朝向的方位角度数，例如 183.5，或朝向所在山的名称，例如 Wu</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
 <context>
     <name>eh::Offers</name>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <translation>将本软件与您的网站联合品牌，提升网站的忠诚度与流量。把您网站的名称与链接放在这里。详情请见“说明”。按此了解联合品牌的更多信息。</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <translation>%1 至 %2：入中星 %3</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year's star, M this month's. The stars: %1.</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s. The stars: %1.</source>
         <translation>每宫：山星（坐）在左上，向星（向）在右上，运星在其下；年为今年的星，月为本月的星。九星：%1。</translation>
     </message>
 </context>
@@ -852,7 +852,7 @@ Save the reading anyway?</source>
         <translation>选择来源文件</translation>
     </message>
     <message>
-        <source>The file "%1" no longer exists. It has been removed from the list of recent files.</source>
+        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>文件“%1”已不存在，已从最近使用的文件清单中移除。</translation>
     </message>
 </context>
@@ -905,6 +905,29 @@ Save the reading anyway?</source>
     <message>
         <source>DISASTROUS</source>
         <translation>极差</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ReadingFile</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件是空的。</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>请检查文件。</translation>
+    </message>
+    <message>
+        <source>The file name does not end in &quot;eih&quot; (in small letters).</source>
+        <translation>文件名称不是以“eih”（小写）结尾。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: it is not a regular file.</source>
+        <translation>无法打开文件：它不是一般文件。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a saved reading.</source>
+        <translation>文件太大，不可能是已保存的解读。</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1187,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <extracomment>A direction grid's cell: direction, what it brings, the aspect's name.</extracomment>
+        <extracomment>A direction grid&apos;s cell: direction, what it brings, the aspect&apos;s name.</extracomment>
         <translation>%1:%2 (%3)</translation>
     </message>
     <message>
@@ -1212,7 +1235,7 @@ Save the reading anyway?</source>
         <translation>您的五行对您的描述</translation>
     </message>
     <message>
-        <source>The house's %1 (%2) direction</source>
+        <source>The house&apos;s %1 (%2) direction</source>
         <translation>住宅的%1方位 (%2)</translation>
     </message>
     <message>
@@ -1298,11 +1321,11 @@ Save the reading anyway?</source>
         <translation>计算年份 %1:%2 年始于农历新年，%3</translation>
     </message>
     <message>
-        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)</source>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
         <translation>命卦数 5 依性别：男性取坤，女性取艮（命卦数 8)</translation>
     </message>
     <message>
-        <source>Kua 5: both sexes take the Kun row (Kua 2's)</source>
+        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
         <translation>命卦数 5：男女皆取坤（命卦数 2)</translation>
     </message>
 </context>
@@ -1357,7 +1380,7 @@ Save the reading anyway?</source>
         <translation>依性别</translation>
     </message>
     <message>
-        <source>Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen).</source>
+        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
         <translation>命卦数 5 的男性取命卦数 2（坤），女性取命卦数 8（艮）。</translation>
     </message>
 </context>
@@ -1472,19 +1495,19 @@ Save the reading anyway?</source>
 <context>
     <name>eh::StarsCommand</name>
     <message>
-        <source>The year "%1" is not a year such as 2024</source>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
         <translation>年份“%1”不是像 2024 这样的年份</translation>
     </message>
     <message>
-        <source>The period "%1" is not a period 1 to 9</source>
+        <source>The period &quot;%1&quot; is not a period 1 to 9</source>
         <translation>元运“%1”不是 1 至 9 的元运</translation>
     </message>
     <message>
-        <source>The date "%1" is not written YYYY-MM-DD</source>
+        <source>The date &quot;%1&quot; is not written YYYY-MM-DD</source>
         <translation>日期“%1”不是以 YYYY-MM-DD 的格式书写</translation>
     </message>
     <message>
-        <source>The date "%1" is not a date from %2 to %3</source>
+        <source>The date &quot;%1&quot; is not a date from %2 to %3</source>
         <translation>日期“%1”不在 %2 至 %3 之间</translation>
     </message>
 </context>
@@ -1499,11 +1522,11 @@ Save the reading anyway?</source>
         <translation>年星与月星的日期：</translation>
     </message>
     <message>
-        <source>Date of the year's and the month's stars</source>
+        <source>Date of the year&apos;s and the month&apos;s stars</source>
         <translation>年星与月星的日期</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year's star, M this month's.</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s.</source>
         <translation>每宫：山星（坐）在左上，向星（向）在右上，运星在其下；年为今年的星，月为本月的星。</translation>
     </message>
     <message>
@@ -1594,7 +1617,7 @@ Save the reading anyway?</source>
         <translation>%1 至 %2：入中星 %3</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year's star (y) and this month's star (m).</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year&apos;s star (y) and this month&apos;s star (m).</source>
         <translation>每宫：山星（坐）在左上，向星（向）在右上，运星在其下，然后是今年的星 (y) 与本月的星 (m)。</translation>
     </message>
     <message>
@@ -1613,7 +1636,7 @@ Save the reading anyway?</source>
         <translation>显示本说明后结束。</translation>
     </message>
     <message>
-        <source>Displays the program's name and version and ends.</source>
+        <source>Displays the program&apos;s name and version and ends.</source>
         <translation>显示程序名称与版本后结束。</translation>
     </message>
     <message>
@@ -1621,7 +1644,7 @@ Save the reading anyway?</source>
         <translation>启动时显示的已保存解读 (.eih)。若程序已在运行，文件会在该处显示，本次启动随即结束。</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>输入“%1 --help”以取得更多信息。</translation>
     </message>
     <message>
@@ -1664,11 +1687,11 @@ Save the reading anyway?</source>
         <translation>请输入您的消息</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>请输入朋友的姓名</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>请输入朋友的电子邮件</translation>
     </message>
     <message>
@@ -1684,11 +1707,11 @@ Save the reading anyway?</source>
         <translation>您的消息</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>朋友的姓名</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>朋友的电子邮件地址</translation>
     </message>
 </context>
@@ -1730,7 +1753,7 @@ Save the reading anyway?</source>
 <context>
     <name>eh::UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>本软件可能有可用的更新
 您要检查更新吗？</translation>
     </message>
@@ -1738,7 +1761,7 @@ Save the reading anyway?</source>
 <context>
     <name>eh::cli</name>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>输入“%1 --help”以取得更多信息。</translation>
     </message>
     <message>
@@ -1750,11 +1773,11 @@ Save the reading anyway?</source>
         <translation>解读未保存。</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>多余的操作数“%1”</translation>
     </message>
     <message>
-        <source>cannot open '%1': %2</source>
+        <source>cannot open &apos;%1&apos;: %2</source>
         <translation>无法打开“%1”：%2</translation>
     </message>
     <message>
@@ -1762,7 +1785,7 @@ Save the reading anyway?</source>
         <translation>写入错误：%1</translation>
     </message>
     <message>
-        <source>read error on '%1'</source>
+        <source>read error on &apos;%1&apos;</source>
         <translation>读取“%1”时发生错误</translation>
     </message>
     <message>
@@ -1770,43 +1793,43 @@ Save the reading anyway?</source>
         <translation>写入错误</translation>
     </message>
     <message>
-        <source>'--json' and '--pdf' cannot be given together</source>
-        <translation>'--json' 与 '--pdf' 不可同时指定</translation>
+        <source>&apos;--json&apos; and &apos;--pdf&apos; cannot be given together</source>
+        <translation>&apos;--json&apos; 与 &apos;--pdf&apos; 不可同时指定</translation>
     </message>
     <message>
-        <source>option '--pdf' needs a file name</source>
-        <translation>选项 '--pdf' 需要文件名称</translation>
+        <source>option &apos;--pdf&apos; needs a file name</source>
+        <translation>选项 &apos;--pdf&apos; 需要文件名称</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--color'; valid arguments are 'always', 'never' and 'auto'</source>
-        <translation>'--color' 的参数“%1”无效；有效的参数为 'always'、'never' 和 'auto'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--color&apos;; valid arguments are &apos;always&apos;, &apos;never&apos; and &apos;auto&apos;</source>
+        <translation>&apos;--color&apos; 的参数“%1”无效；有效的参数为 &apos;always&apos;、&apos;never&apos; 和 &apos;auto&apos;</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--year-start'; valid arguments are 'march', 'lichun' and 'lunar-new-year'</source>
-        <translation>'--year-start' 的参数“%1”无效；有效的参数为 'march'、'lichun' 和 'lunar-new-year'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--year-start&apos;; valid arguments are &apos;march&apos;, &apos;lichun&apos; and &apos;lunar-new-year&apos;</source>
+        <translation>&apos;--year-start&apos; 的参数“%1”无效；有效的参数为 &apos;march&apos;、&apos;lichun&apos; 和 &apos;lunar-new-year&apos;</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--kua5'; valid arguments are 'kun' and 'by-sex'</source>
-        <translation>'--kua5' 的参数“%1”无效；有效的参数为 'kun' 和 'by-sex'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--kua5&apos;; valid arguments are &apos;kun&apos; and &apos;by-sex&apos;</source>
+        <translation>&apos;--kua5&apos; 的参数“%1”无效；有效的参数为 &apos;kun&apos; 和 &apos;by-sex&apos;</translation>
     </message>
     <message>
-        <source>missing option '--%1'</source>
-        <translation>缺少选项 '--%1'</translation>
+        <source>missing option &apos;--%1&apos;</source>
+        <translation>缺少选项 &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>missing file operand</source>
         <translation>缺少文件操作数</translation>
     </message>
     <message>
-        <source>missing option '--output' (-o FILE.eih)</source>
-        <translation>缺少选项 '--output' (-o 文件.eih)</translation>
+        <source>missing option &apos;--output&apos; (-o FILE.eih)</source>
+        <translation>缺少选项 &apos;--output&apos; (-o 文件.eih)</translation>
     </message>
     <message>
-        <source>Some letters of the name cannot be kept in a reading file; it would be saved as "%1". Give --lossy to save it anyway.</source>
+        <source>Some letters of the name cannot be kept in a reading file; it would be saved as &quot;%1&quot;. Give --lossy to save it anyway.</source>
         <translation>姓名中有些字符无法存入解读档；它会被保存为“%1”。加上 --lossy 即可照样保存。</translation>
     </message>
     <message>
-        <source>warning: the desktop program opens only files whose names end in "eih"</source>
+        <source>warning: the desktop program opens only files whose names end in &quot;eih&quot;</source>
         <translation>警告：桌面程序只打开名称以“eih”结尾的文件</translation>
     </message>
     <message>
@@ -1814,11 +1837,11 @@ Save the reading anyway?</source>
         <translation>缺少指令</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>无法辨识的选项“%1”</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>未知的指令“%1”</translation>
     </message>
     <message>
@@ -1858,7 +1881,7 @@ desktop program does.</source>
         <translation>结束状态：成功为 0，输入有误为 1，用法错误为 2。</translation>
     </message>
     <message>
-        <source>the person's name; spaces around it are dropped</source>
+        <source>the person&apos;s name; spaces around it are dropped</source>
         <translation>此人的姓名；前后的空格会被去除</translation>
     </message>
     <message>
@@ -1907,16 +1930,16 @@ or by-sex (men Kun, women Gen)</source>
         <translation>输出一个人与一栋住宅的解读</translation>
     </message>
     <message>
-        <source>print a reading saved by the desktop program or by 'save'</source>
-        <translation>输出由桌面程序或 'save' 保存的解读</translation>
+        <source>print a reading saved by the desktop program or by &apos;save&apos;</source>
+        <translation>输出由桌面程序或 &apos;save&apos; 保存的解读</translation>
     </message>
     <message>
         <source>save a reading that the desktop program can open</source>
         <translation>保存桌面程序可打开的解读</translation>
     </message>
     <message>
-        <source>the file that 'save' writes</source>
-        <translation>'save' 写入的文件</translation>
+        <source>the file that &apos;save&apos; writes</source>
+        <translation>&apos;save&apos; 写入的文件</translation>
     </message>
     <message>
         <source>save even when letters of the name cannot be kept in
@@ -1948,11 +1971,11 @@ FACING 为方位角或二十四山之一的拼音名称
         <translation>住宅落成的年份，1864 至 2043</translation>
     </message>
     <message>
-        <source>the house's period, 1 to 9, instead of --built</source>
+        <source>the house&apos;s period, 1 to 9, instead of --built</source>
         <translation>住宅的元运，1 至 9，代替 --built</translation>
     </message>
     <message>
-        <source>the date of the year's and the month's stars,
+        <source>the date of the year&apos;s and the month&apos;s stars,
 YYYY-MM-DD (default: today)</source>
         <translation>年星与月星的日期，
 YYYY-MM-DD（缺省：今天）</translation>

@@ -142,7 +142,7 @@
         <translation>旺山旺向</translation>
     </message>
     <message>
-        <source>The period's mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
+        <source>The period&apos;s mountain star sits at the back and its water star at the front, each where it belongs: the house favours health and relationships as well as wealth.</source>
         <translation>當運的山星在後、向星在前，各得其位：此宅利健康與人緣，也利財運。</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@
         <translation>上山下水</translation>
     </message>
     <message>
-        <source>The period's mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
+        <source>The period&apos;s mountain star has gone to the front and its water star to the back: the house is said to harm health and wealth unless the front has high ground and the back has water or open space.</source>
         <translation>當運的山星到了前方、向星到了後方：據說此宅損健康與財運，除非前方有高地、後方有水或空曠之地。</translation>
     </message>
     <message>
@@ -158,7 +158,7 @@
         <translation>雙星到向</translation>
     </message>
     <message>
-        <source>Both of the period's stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
+        <source>Both of the period&apos;s stars meet at the front: good for wealth when the front is open or has water; health and relationships need a raised feature there as well.</source>
         <translation>當運的兩顆星都到前方：前方開闊或有水則利財運；健康與人緣還需前方也有高起之物。</translation>
     </message>
     <message>
@@ -166,7 +166,7 @@
         <translation>雙星到坐</translation>
     </message>
     <message>
-        <source>Both of the period's stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
+        <source>Both of the period&apos;s stars meet at the back: good for health and relationships when the back is high and solid; wealth needs water or open space behind the house.</source>
         <translation>當運的兩顆星都到後方：後方高實則利健康與人緣；財運需屋後有水或空曠之地。</translation>
     </message>
 </context>
@@ -445,7 +445,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <translation>結束程式</translation>
     </message>
     <message>
-        <source>Opens the referral page with the form's fields in your web browser</source>
+        <source>Opens the referral page with the form&apos;s fields in your web browser</source>
         <translation>在網頁瀏覽器中開啟帶有表單內容的推薦頁面</translation>
     </message>
 </context>
@@ -578,7 +578,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <translation>或(&amp;R) °</translation>
     </message>
     <message>
-        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain's name, such as Wu</source>
+        <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain&apos;s name, such as Wu</source>
         <translation>朝向的方位角度數，例如 183.5，或朝向所在山的名稱，例如 Wu</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
 <context>
     <name>eh::Offers</name>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
         <translation>將本軟體與您的網站聯合品牌，提升網站的忠誠度與流量。把您網站的名稱與連結放在這裡。詳情請見「說明」。按此了解聯合品牌的更多資訊。</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <translation>%1 至 %2：入中星 %3</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year's star, M this month's. The stars: %1.</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s. The stars: %1.</source>
         <translation>每宮：山星（坐）在左上，向星（向）在右上，運星在其下；年為今年的星，月為本月的星。九星：%1。</translation>
     </message>
 </context>
@@ -852,7 +852,7 @@ Save the reading anyway?</source>
         <translation>選擇來源檔案</translation>
     </message>
     <message>
-        <source>The file "%1" no longer exists. It has been removed from the list of recent files.</source>
+        <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>檔案「%1」已不存在，已從最近使用的檔案清單中移除。</translation>
     </message>
 </context>
@@ -905,6 +905,29 @@ Save the reading anyway?</source>
     <message>
         <source>DISASTROUS</source>
         <translation>極差</translation>
+    </message>
+</context>
+<context>
+    <name>eh::ReadingFile</name>
+    <message>
+        <source>The file is empty.</source>
+        <translation>檔案是空的。</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>請檢查檔案。</translation>
+    </message>
+    <message>
+        <source>The file name does not end in &quot;eih&quot; (in small letters).</source>
+        <translation>檔案名稱不是以「eih」（小寫）結尾。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: it is not a regular file.</source>
+        <translation>無法開啟檔案：它不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a saved reading.</source>
+        <translation>檔案太大，不可能是已儲存的解讀。</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1187,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <extracomment>A direction grid's cell: direction, what it brings, the aspect's name.</extracomment>
+        <extracomment>A direction grid&apos;s cell: direction, what it brings, the aspect&apos;s name.</extracomment>
         <translation>%1:%2 (%3)</translation>
     </message>
     <message>
@@ -1212,7 +1235,7 @@ Save the reading anyway?</source>
         <translation>您的五行對您的描述</translation>
     </message>
     <message>
-        <source>The house's %1 (%2) direction</source>
+        <source>The house&apos;s %1 (%2) direction</source>
         <translation>住宅的%1方位 (%2)</translation>
     </message>
     <message>
@@ -1298,11 +1321,11 @@ Save the reading anyway?</source>
         <translation>計算年份 %1:%2 年始於農曆新年，%3</translation>
     </message>
     <message>
-        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)</source>
+        <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
         <translation>命卦數 5 依性別：男性取坤，女性取艮（命卦數 8)</translation>
     </message>
     <message>
-        <source>Kua 5: both sexes take the Kun row (Kua 2's)</source>
+        <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
         <translation>命卦數 5：男女皆取坤（命卦數 2)</translation>
     </message>
 </context>
@@ -1357,7 +1380,7 @@ Save the reading anyway?</source>
         <translation>依性別</translation>
     </message>
     <message>
-        <source>Men of Kua 5 take Kua 2's row (Kun), women Kua 8's row (Gen).</source>
+        <source>Men of Kua 5 take Kua 2&apos;s row (Kun), women Kua 8&apos;s row (Gen).</source>
         <translation>命卦數 5 的男性取命卦數 2（坤），女性取命卦數 8（艮）。</translation>
     </message>
 </context>
@@ -1472,19 +1495,19 @@ Save the reading anyway?</source>
 <context>
     <name>eh::StarsCommand</name>
     <message>
-        <source>The year "%1" is not a year such as 2024</source>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
         <translation>年份「%1」不是像 2024 這樣的年份</translation>
     </message>
     <message>
-        <source>The period "%1" is not a period 1 to 9</source>
+        <source>The period &quot;%1&quot; is not a period 1 to 9</source>
         <translation>元運「%1」不是 1 至 9 的元運</translation>
     </message>
     <message>
-        <source>The date "%1" is not written YYYY-MM-DD</source>
+        <source>The date &quot;%1&quot; is not written YYYY-MM-DD</source>
         <translation>日期「%1」不是以 YYYY-MM-DD 的格式書寫</translation>
     </message>
     <message>
-        <source>The date "%1" is not a date from %2 to %3</source>
+        <source>The date &quot;%1&quot; is not a date from %2 to %3</source>
         <translation>日期「%1」不在 %2 至 %3 之間</translation>
     </message>
 </context>
@@ -1499,11 +1522,11 @@ Save the reading anyway?</source>
         <translation>年星與月星的日期：</translation>
     </message>
     <message>
-        <source>Date of the year's and the month's stars</source>
+        <source>Date of the year&apos;s and the month&apos;s stars</source>
         <translation>年星與月星的日期</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year's star, M this month's.</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s.</source>
         <translation>每宮：山星（坐）在左上，向星（向）在右上，運星在其下；年為今年的星，月為本月的星。</translation>
     </message>
     <message>
@@ -1594,7 +1617,7 @@ Save the reading anyway?</source>
         <translation>%1 至 %2：入中星 %3</translation>
     </message>
     <message>
-        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year's star (y) and this month's star (m).</source>
+        <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them, then this year&apos;s star (y) and this month&apos;s star (m).</source>
         <translation>每宮：山星（坐）在左上，向星（向）在右上，運星在其下，然後是今年的星 (y) 與本月的星 (m)。</translation>
     </message>
     <message>
@@ -1613,7 +1636,7 @@ Save the reading anyway?</source>
         <translation>顯示本說明後結束。</translation>
     </message>
     <message>
-        <source>Displays the program's name and version and ends.</source>
+        <source>Displays the program&apos;s name and version and ends.</source>
         <translation>顯示程式名稱與版本後結束。</translation>
     </message>
     <message>
@@ -1621,7 +1644,7 @@ Save the reading anyway?</source>
         <translation>啟動時顯示的已儲存解讀 (.eih)。若程式已在執行，檔案會在該處顯示，本次啟動隨即結束。</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>輸入「%1 --help」以取得更多資訊。</translation>
     </message>
     <message>
@@ -1664,11 +1687,11 @@ Save the reading anyway?</source>
         <translation>請輸入您的訊息</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>請輸入朋友的姓名</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>請輸入朋友的電子郵件</translation>
     </message>
     <message>
@@ -1684,11 +1707,11 @@ Save the reading anyway?</source>
         <translation>您的訊息</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>朋友的姓名</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>朋友的電子郵件地址</translation>
     </message>
 </context>
@@ -1730,14 +1753,14 @@ Save the reading anyway?</source>
 <context>
     <name>eh::UpdateReminder</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-        <translation>本軟體可能有可用的更新<byte value="xd" />您要檢查更新嗎？</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>本軟體可能有可用的更新<byte value="xd"/>您要檢查更新嗎？</translation>
     </message>
 </context>
 <context>
     <name>eh::cli</name>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>輸入「%1 --help」以取得更多資訊。</translation>
     </message>
     <message>
@@ -1749,11 +1772,11 @@ Save the reading anyway?</source>
         <translation>解讀未儲存。</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>多餘的運算元「%1」</translation>
     </message>
     <message>
-        <source>cannot open '%1': %2</source>
+        <source>cannot open &apos;%1&apos;: %2</source>
         <translation>無法開啟「%1」：%2</translation>
     </message>
     <message>
@@ -1761,7 +1784,7 @@ Save the reading anyway?</source>
         <translation>寫入錯誤：%1</translation>
     </message>
     <message>
-        <source>read error on '%1'</source>
+        <source>read error on &apos;%1&apos;</source>
         <translation>讀取「%1」時發生錯誤</translation>
     </message>
     <message>
@@ -1769,43 +1792,43 @@ Save the reading anyway?</source>
         <translation>寫入錯誤</translation>
     </message>
     <message>
-        <source>'--json' and '--pdf' cannot be given together</source>
-        <translation>'--json' 與 '--pdf' 不可同時指定</translation>
+        <source>&apos;--json&apos; and &apos;--pdf&apos; cannot be given together</source>
+        <translation>&apos;--json&apos; 與 &apos;--pdf&apos; 不可同時指定</translation>
     </message>
     <message>
-        <source>option '--pdf' needs a file name</source>
-        <translation>選項 '--pdf' 需要檔案名稱</translation>
+        <source>option &apos;--pdf&apos; needs a file name</source>
+        <translation>選項 &apos;--pdf&apos; 需要檔案名稱</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--color'; valid arguments are 'always', 'never' and 'auto'</source>
-        <translation>'--color' 的引數「%1」無效；有效的引數為 'always'、'never' 和 'auto'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--color&apos;; valid arguments are &apos;always&apos;, &apos;never&apos; and &apos;auto&apos;</source>
+        <translation>&apos;--color&apos; 的引數「%1」無效；有效的引數為 &apos;always&apos;、&apos;never&apos; 和 &apos;auto&apos;</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--year-start'; valid arguments are 'march', 'lichun' and 'lunar-new-year'</source>
-        <translation>'--year-start' 的引數「%1」無效；有效的引數為 'march'、'lichun' 和 'lunar-new-year'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--year-start&apos;; valid arguments are &apos;march&apos;, &apos;lichun&apos; and &apos;lunar-new-year&apos;</source>
+        <translation>&apos;--year-start&apos; 的引數「%1」無效；有效的引數為 &apos;march&apos;、&apos;lichun&apos; 和 &apos;lunar-new-year&apos;</translation>
     </message>
     <message>
-        <source>invalid argument '%1' for '--kua5'; valid arguments are 'kun' and 'by-sex'</source>
-        <translation>'--kua5' 的引數「%1」無效；有效的引數為 'kun' 和 'by-sex'</translation>
+        <source>invalid argument &apos;%1&apos; for &apos;--kua5&apos;; valid arguments are &apos;kun&apos; and &apos;by-sex&apos;</source>
+        <translation>&apos;--kua5&apos; 的引數「%1」無效；有效的引數為 &apos;kun&apos; 和 &apos;by-sex&apos;</translation>
     </message>
     <message>
-        <source>missing option '--%1'</source>
-        <translation>缺少選項 '--%1'</translation>
+        <source>missing option &apos;--%1&apos;</source>
+        <translation>缺少選項 &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>missing file operand</source>
         <translation>缺少檔案運算元</translation>
     </message>
     <message>
-        <source>missing option '--output' (-o FILE.eih)</source>
-        <translation>缺少選項 '--output' (-o 檔案.eih)</translation>
+        <source>missing option &apos;--output&apos; (-o FILE.eih)</source>
+        <translation>缺少選項 &apos;--output&apos; (-o 檔案.eih)</translation>
     </message>
     <message>
-        <source>Some letters of the name cannot be kept in a reading file; it would be saved as "%1". Give --lossy to save it anyway.</source>
+        <source>Some letters of the name cannot be kept in a reading file; it would be saved as &quot;%1&quot;. Give --lossy to save it anyway.</source>
         <translation>姓名中有些字元無法存入解讀檔；它會被儲存為「%1」。加上 --lossy 即可照樣儲存。</translation>
     </message>
     <message>
-        <source>warning: the desktop program opens only files whose names end in "eih"</source>
+        <source>warning: the desktop program opens only files whose names end in &quot;eih&quot;</source>
         <translation>警告：桌面程式只開啟名稱以「eih」結尾的檔案</translation>
     </message>
     <message>
@@ -1813,11 +1836,11 @@ Save the reading anyway?</source>
         <translation>缺少指令</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>無法辨識的選項「%1」</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>未知的指令「%1」</translation>
     </message>
     <message>
@@ -1857,7 +1880,7 @@ desktop program does.</source>
         <translation>結束狀態：成功為 0，輸入有誤為 1，用法錯誤為 2。</translation>
     </message>
     <message>
-        <source>the person's name; spaces around it are dropped</source>
+        <source>the person&apos;s name; spaces around it are dropped</source>
         <translation>此人的姓名；前後的空格會被去除</translation>
     </message>
     <message>
@@ -1906,16 +1929,16 @@ or by-sex (men Kun, women Gen)</source>
         <translation>輸出一個人與一棟住宅的解讀</translation>
     </message>
     <message>
-        <source>print a reading saved by the desktop program or by 'save'</source>
-        <translation>輸出由桌面程式或 'save' 儲存的解讀</translation>
+        <source>print a reading saved by the desktop program or by &apos;save&apos;</source>
+        <translation>輸出由桌面程式或 &apos;save&apos; 儲存的解讀</translation>
     </message>
     <message>
         <source>save a reading that the desktop program can open</source>
         <translation>儲存桌面程式可開啟的解讀</translation>
     </message>
     <message>
-        <source>the file that 'save' writes</source>
-        <translation>'save' 寫入的檔案</translation>
+        <source>the file that &apos;save&apos; writes</source>
+        <translation>&apos;save&apos; 寫入的檔案</translation>
     </message>
     <message>
         <source>save even when letters of the name cannot be kept in
@@ -1947,11 +1970,11 @@ FACING 為方位角或二十四山之一的拼音名稱
         <translation>住宅落成的年份，1864 至 2043</translation>
     </message>
     <message>
-        <source>the house's period, 1 to 9, instead of --built</source>
+        <source>the house&apos;s period, 1 to 9, instead of --built</source>
         <translation>住宅的元運，1 至 9，代替 --built</translation>
     </message>
     <message>
-        <source>the date of the year's and the month's stars,
+        <source>the date of the year&apos;s and the month&apos;s stars,
 YYYY-MM-DD (default: today)</source>
         <translation>年星與月星的日期，
 YYYY-MM-DD（預設：今天）</translation>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -121,6 +122,20 @@ QString translated(const char *context, const char *english)
             return text;
     }
     return QString::fromUtf8(english);
+}
+
+QString translatedLines(const char *context, const std::string &message)
+{
+    QStringList lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = message.find('\n', start);
+        lines << translated(context, message.substr(start, end - start).c_str());
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 std::string translatedText(const char *context, const char *english)

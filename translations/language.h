@@ -28,6 +28,9 @@ QString currentLanguage();
 // english in the language now in use; for code outside any QObject and for
 // the command line, which has no application object.
 QString translated(const char *context, const char *english);
+// A message of several lines, each translated on its own: lines with a
+// value in them have no translation and stay as they are.
+QString translatedLines(const char *context, const std::string &message);
 // The same as UTF-8, for the command line's text.
 std::string translatedText(const char *context, const char *english);
 

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,16 @@ TEST(CliLanguage, MessagesFollowTheLanguageButNotTheExitStatusOrOptionNames)
     EXPECT_NE(english.err.find("Please Enter Your Name"), std::string::npos) << english.err;
     EXPECT_NE(german.err.find("Bitte geben Sie Ihren Namen ein"), std::string::npos) << german.err;
     EXPECT_EQ(german.status, english.status);
+
+    // A file that is not a reading: the fixed lines of the message translated.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string empty = folder.filePath(QStringLiteral("empty.eih")).toStdString();
+    std::fclose(std::fopen(empty.c_str(), "w"));
+    const CliRun refused = RunCli({"open", empty}, {}, In("de"));
+    EXPECT_NE(refused.err.find("Bitte prüfen Sie die Datei.\nDie Datei ist leer."), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(refused.status, RunCli({"open", empty}, {}, In("en")).status);
 
     const CliRun unknown = RunCli({"reading", "--bogus"}, {}, In("zh_CN"));
     EXPECT_EQ(unknown.status, RunCli({"reading", "--bogus"}, {}, In("en")).status);

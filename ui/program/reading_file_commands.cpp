@@ -6,6 +6,7 @@
 #include "atomic_file.h"
 #include "exit_window.h"
 #include "input_window.h"
+#include "language.h"
 #include "program.h"
 #include "reading_file.h"
 #include "reading_file_open.h"
@@ -86,7 +87,7 @@ bool Program::openReadingAt(const QString &path)
     const Result<ReadingRequest> opened = openReadingFile(QFile::encodeName(path).toStdString());
     if (!opened) {
         services_.showMessage(parent,
-                              {programTitle(), QString::fromStdString(opened.error().message),
+                              {programTitle(), translatedLines("eh::ReadingFile", opened.error().message),
                                MessageIcon::Critical, MessageButtons::Ok});
         return false;
     }
