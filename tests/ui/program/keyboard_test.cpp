@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 
@@ -17,6 +18,7 @@
 #include "every_window.h"
 #include "exit_window.h"
 #include "harness.h"
+#include "language.h"
 
 using namespace eh;
 using namespace eh::test;
@@ -336,6 +338,31 @@ private Q_SLOTS:
         Harness h;
         QWidget &shown = *openWindow(h, window);
         QCOMPARE(windowKeys(shown).uniqueKeys().join(QLatin1Char(' ')), keys);
+        const QStringList found = clashes(shown);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+
+    // A translation brings its own access keys: none may clash either.
+    void noTwoKeysClashInAnyLanguage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de", "zh_CN", "zh_TW"}) {
+            for (const char *window :
+                 {"frmMain", "dlgSchools", "frmFengShuiEightHouseResult", "frmAbout", "frmExit"})
+                QTest::addRow("%s %s", window, language)
+                    << QString::fromLatin1(window) << QString::fromLatin1(language);
+        }
+    }
+
+    void noTwoKeysClashInAnyLanguage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        QCOMPARE(loadLanguage(QLocale(language)), language);
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
+        Harness h;
+        QWidget &shown = *openWindow(h, window);
         const QStringList found = clashes(shown);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
