@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
@@ -84,7 +85,11 @@ inline int longestWord(const QLabel &label)
         widest = std::max(widest, metrics.horizontalAdvance(word));
         word.clear();
     };
-    for (const QChar c : label.text()) {
+    // With a buddy, the access key's "&" is not shown.
+    QString shown = label.text();
+    if (label.buddy() != nullptr)
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    for (const QChar c : shown) {
         const bool wide = c.script() == QChar::Script_Han || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F)
             || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
         if (c.isSpace() || wide)

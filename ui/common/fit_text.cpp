@@ -21,6 +21,17 @@ bool breaksAround(QChar c)
         || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+// A label with a buddy shows its access key underlined, without the "&".
+QString shownText(const QLabel &label)
+{
+    QString text = label.text();
+    if (label.buddy() != nullptr)
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(QLatin1Char('&'))
+            .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
 int longestWord(const QString &text, const QFontMetrics &metrics)
 {
     int widest = 0;
@@ -71,7 +82,7 @@ bool showsWholeText(const QWidget &control)
         if (!label->wordWrap())
             return label->sizeHint().width() <= label->width() + 1;
         return label->heightForWidth(label->width()) <= label->height()
-            && longestWord(label->text(), label->fontMetrics()) <= label->contentsRect().width() + 1;
+            && longestWord(shownText(*label), label->fontMetrics()) <= label->contentsRect().width() + 1;
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(&control)) {
         QString text = button->text();
@@ -121,6 +132,14 @@ void fitText(QWidget &control)
         font.setPointSizeF(font.pointSizeF() - 0.25);
         control.setFont(font);
     }
+}
+
+bool leftItsLayout(const QWidget &control)
+{
+    const QVariant first = control.property(kFirstGeometry);
+    return first.isValid()
+        && (control.geometry() != first.toRect()
+            || control.font() != control.property(kFirstFont).value<QFont>());
 }
 
 void fitEveryText(QWidget &root)

@@ -24,6 +24,9 @@ void setTextRoom(QWidget &control, const QRect &room, Qt::Alignment grownAlignme
 // first place and font.
 void fitText(QWidget &control);
 
+// Whether fitText has moved the control from its layout's place or font.
+bool leftItsLayout(const QWidget &control);
+
 // fitText for every label and button under root.
 void fitEveryText(QWidget &root);
 

@@ -15,6 +15,7 @@
 
 #include "about_box.h"
 #include "exit_window.h"
+#include "fit_text.h"
 #include "harness.h"
 #include "language.h"
 #include "qt_services.h"
@@ -340,6 +341,37 @@ private Q_SLOTS:
         h.settle();
         QVERIFY2(clippedTexts(*h.program->exitWindow()).isEmpty(),
                  qPrintable(clippedTexts(*h.program->exitWindow()).join(QLatin1Char(' '))));
+    }
+
+    // The English windows keep the layout they were drawn with: only the
+    // colour name "Off White", too wide for its place, grows.
+    void englishWindows_keepTheirLayout()
+    {
+        const auto moved = [](const QWidget &window) {
+            QStringList names;
+            for (const QWidget *control : window.findChildren<QWidget *>())
+                if (leftItsLayout(*control))
+                    names << control->objectName();
+            return names.join(QLatin1Char(' '));
+        };
+        Harness h;
+        h.start();
+        QCOMPARE(moved(h.input()), QString());
+        for (int k = 0; k < 9; ++k) {
+            h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1970 + k, k % 2 == 0, k % 8);
+            const bool offWhite = h.program->reading().profile.colour == Colour::OffWhite;
+            QCOMPARE(moved(h.result()), offWhite ? QStringLiteral("lblFengShuiColour") : QString());
+            QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdBack")), Qt::LeftButton);
+            h.settle();
+        }
+        h.requestReading(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 1);
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
+        h.settle();
+        QCOMPARE(moved(*h.program->aboutBox()), QString());
+        h.program->aboutBox()->close();
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdExit")), Qt::LeftButton);
+        h.settle();
+        QCOMPARE(moved(*h.program->exitWindow()), QString());
     }
 
     // Names and file names are shown as they are: no label reads markup.
