@@ -11,7 +11,7 @@ jobs=$(nproc)
 # Line tables only: enough for a failing test's or a sanitizer's stack trace
 # to name file and line, and much quicker to compile and link than full
 # debug information.
-debug_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1")
+debug_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1")
 
 echo "== Build and test"
 cmake -S . -B build-test -G Ninja "${debug_flags[@]}" -DEH_WERROR=ON >/dev/null
