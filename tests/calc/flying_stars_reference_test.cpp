@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +20,20 @@
 
 namespace eh {
 namespace {
+
+// lunar-date names the terms in the reader's language through gettext; the
+// test reads them in the C locale's Pinyin (or Simplified Chinese), whatever
+// the machine's language.
+void useCLocale()
+{
+    static const bool done = [] {
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        ::unsetenv("LANGUAGE");
+        std::setlocale(LC_ALL, "C.UTF-8");
+        return true;
+    }();
+    (void)done;
+}
 
 // The jie terms that open the solar months, from Lichun, as lunar-date
 // names them under a Chinese locale and in Pinyin otherwise.
@@ -40,7 +55,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kJieName
 class Almanac {
 public:
     Almanac()
-        : date_(lunar_date_new())
+        : date_((useCLocale(), lunar_date_new()))
     { }
     ~Almanac() { lunar_date_free(date_); }
     Almanac(const Almanac &) = delete;
