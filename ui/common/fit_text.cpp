@@ -5,8 +5,13 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "text_estimate.h"
 
 namespace eh {
 
@@ -66,11 +71,77 @@ int textRoom(const QAbstractButton &button)
     return button.width() - 4;
 }
 
-constexpr const char *kFirstGeometry = "ehFirstGeometry";
-constexpr const char *kFirstFont = "ehFirstFont";
-constexpr const char *kFirstAlignment = "ehFirstAlignment";
-constexpr const char *kRoom = "ehTextRoom";
-constexpr const char *kGrownAlignment = "ehGrownAlignment";
+// A cheap first look. QLabel lays a text out to measure it, which costs
+// several times more; by the generous letter-by-letter measure most texts are
+// seen to fit at once, and only the others are laid out.
+bool clearlyFits(const QLabel &label)
+{
+    const QString text = shownText(label);
+    if (label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return false;
+    if (label.minimumWidth() > label.width() || label.minimumHeight() > label.height())
+        return false;
+    const QRect contents = label.contentsRect();
+    int indent = std::max(label.indent(), 0);
+    if (label.indent() < 0 && label.frameWidth() > 0)
+        indent = std::max(QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')), 0);
+    const int extra = 2 * label.margin() + indent;
+    // One pixel kept back for rounding.
+    const qreal width = contents.width() - extra - 1;
+    if (!label.wordWrap())
+        return !text.contains(QLatin1Char('\n')) && letterAdvance(text, label.font()) <= width;
+    // Lines are as tall as the label's own font only where no letter comes
+    // from a fallback font.
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; }))
+        return false;
+    const std::optional<int> lines = wrappedLines(text, label.font(), width);
+    if (!lines)
+        return false;
+    // Lines stand one leading apart, as QLabel sets them.
+    const QFontMetricsF metrics(label.font());
+    const qreal height = *lines * metrics.height() + (*lines - 1) * std::max(metrics.leading(), 0.0);
+    return std::ceil(height) + extra <= contents.height();
+}
+
+// What fitText keeps about a control it has moved or given a room: its
+// layout's place and font, and the room it may grow into. A control that is
+// still where its layout put it needs no record, and most never get one: a
+// property costs more to set than a text to measure.
+struct FitMemory {
+    bool known = false;
+    QRect firstGeometry;
+    QFont firstFont;
+    Qt::Alignment firstAlignment;
+    QRect room;
+    Qt::Alignment grownAlignment;
+};
+
+constexpr const char *kMemory = "ehFitMemory";
+
+std::shared_ptr<FitMemory> memoryOf(const QWidget &control)
+{
+    return control.property(kMemory).value<std::shared_ptr<FitMemory>>();
+}
+
+std::shared_ptr<FitMemory> newMemory(QWidget &control)
+{
+    auto memory = std::make_shared<FitMemory>();
+    control.setProperty(kMemory, QVariant::fromValue(memory));  // lives as long as the control
+    return memory;
+}
+
+// The record of a control seen for the first time: its place and font now
+// are its layout's.
+void learnFirstPlace(const QWidget &control, FitMemory &memory)
+{
+    if (memory.known)
+        return;
+    memory.known = true;
+    memory.firstGeometry = control.geometry();
+    memory.firstFont = control.font();
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        memory.firstAlignment = label->alignment();
+}
 
 }  // namespace
 
@@ -78,6 +149,8 @@ bool showsWholeText(const QWidget &control)
 {
     if (const auto *label = qobject_cast<const QLabel *>(&control)) {
         if (label->text().isEmpty())
+            return true;
+        if (clearlyFits(*label))
             return true;
         if (!label->wordWrap())
             return label->sizeHint().width() <= label->width() + 1;
@@ -94,35 +167,36 @@ bool showsWholeText(const QWidget &control)
 
 void setTextRoom(QWidget &control, const QRect &room, Qt::Alignment grownAlignment)
 {
-    control.setProperty(kRoom, room);
-    control.setProperty(kGrownAlignment, static_cast<int>(grownAlignment));
+    std::shared_ptr<FitMemory> memory = memoryOf(control);
+    if (!memory)
+        memory = newMemory(control);
+    memory->room = room;
+    memory->grownAlignment = grownAlignment;
 }
 
 void fitText(QWidget &control)
 {
-    // Back to the layout's place and font, as the text may have changed.
     auto *label = qobject_cast<QLabel *>(&control);
-    if (!control.property(kFirstGeometry).isValid()) {
-        control.setProperty(kFirstGeometry, control.geometry());
-        control.setProperty(kFirstFont, control.font());
-        if (label)
-            control.setProperty(kFirstAlignment, static_cast<int>(label->alignment()));
+    std::shared_ptr<FitMemory> memory = memoryOf(control);
+    // Back to the layout's place and font, as the text may have changed.
+    // Only what differs is set again: every font change costs.
+    if (memory && memory->known) {
+        if (control.geometry() != memory->firstGeometry)
+            control.setGeometry(memory->firstGeometry);
+        if (control.font() != memory->firstFont)
+            control.setFont(memory->firstFont);
+        if (label && label->alignment() != memory->firstAlignment)
+            label->setAlignment(memory->firstAlignment);
     }
-    // Only what differs is set again: every font change costs at start-up.
-    if (const QRect first = control.property(kFirstGeometry).toRect(); control.geometry() != first)
-        control.setGeometry(first);
-    if (const auto first = control.property(kFirstFont).value<QFont>(); control.font() != first)
-        control.setFont(first);
-    if (const auto first = Qt::Alignment(control.property(kFirstAlignment).toInt());
-        label && label->alignment() != first)
-        label->setAlignment(first);
     if (showsWholeText(control))
         return;
-    if (const QRect room = control.property(kRoom).toRect(); !room.isEmpty()) {
-        control.setGeometry(room);
-        const auto grown = Qt::Alignment(control.property(kGrownAlignment).toInt());
-        if (label && grown)
-            label->setAlignment(grown);
+    if (!memory)
+        memory = newMemory(control);
+    learnFirstPlace(control, *memory);
+    if (!memory->room.isEmpty()) {
+        control.setGeometry(memory->room);
+        if (label && memory->grownAlignment)
+            label->setAlignment(memory->grownAlignment);
         if (showsWholeText(control))
             return;
     }
@@ -136,10 +210,9 @@ void fitText(QWidget &control)
 
 bool leftItsLayout(const QWidget &control)
 {
-    const QVariant first = control.property(kFirstGeometry);
-    return first.isValid()
-        && (control.geometry() != first.toRect()
-            || control.font() != control.property(kFirstFont).value<QFont>());
+    const std::shared_ptr<FitMemory> memory = memoryOf(control);
+    return memory && memory->known
+        && (control.geometry() != memory->firstGeometry || control.font() != memory->firstFont);
 }
 
 void fitEveryText(QWidget &root)

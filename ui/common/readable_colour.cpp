@@ -33,24 +33,37 @@ void setTextRoles(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-const char *const kDesignColour = "ehDesignTextColour";
+const char *const kKeeper = "ehDesignColourKeeper";
 
 // Chooses the text colour again whenever the colours around the widget
 // change: the desktop's palette, or a parent's fill.
 class DesignColourKeeper : public QObject {
 public:
-    explicit DesignColourKeeper(QWidget *widget)
+    DesignColourKeeper(QWidget *widget, const QColor &design)
         : QObject(widget)
+        , widget_(widget)
+        , design_(design)
     {
         widget->installEventFilter(this);
     }
 
-    static void apply(QWidget *widget)
+    void setDesign(const QColor &design)
     {
-        const auto design = widget->property(kDesignColour).value<QColor>();
-        const QColor shown = readableOn(design, backgroundBehind(widget));
-        if (widget->palette().color(QPalette::WindowText) != shown)
-            setTextRoles(widget, shown);
+        design_ = design;
+        apply();
+    }
+
+    void apply()
+    {
+        const QColor background = backgroundBehind(widget_);
+        // Most calls find the same colours as the last: spare the arithmetic.
+        if (background != lastBackground_ || design_ != lastDesign_) {
+            lastBackground_ = background;
+            lastDesign_ = design_;
+            lastShown_ = readableOn(design_, background);
+        }
+        if (widget_->palette().color(QPalette::WindowText) != lastShown_)
+            setTextRoles(widget_, lastShown_);
     }
 
 protected:
@@ -58,9 +71,16 @@ protected:
     {
         if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange
             || event->type() == QEvent::Show)
-            apply(static_cast<QWidget *>(watched));
+            apply();
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget *widget_;
+    QColor design_;
+    QColor lastDesign_;
+    QColor lastBackground_;
+    QColor lastShown_;
 };
 
 }  // namespace
@@ -104,11 +124,13 @@ QColor backgroundBehind(const QWidget *widget)
 
 void setDesignTextColour(QWidget *widget, const QColor &colour)
 {
-    const bool kept = widget->property(kDesignColour).isValid();
-    widget->setProperty(kDesignColour, colour);
-    if (!kept)
-        new DesignColourKeeper(widget);
-    DesignColourKeeper::apply(widget);
+    if (auto *keeper = widget->property(kKeeper).value<DesignColourKeeper *>()) {
+        keeper->setDesign(colour);
+        return;
+    }
+    auto *keeper = new DesignColourKeeper(widget, colour);  // the widget owns it
+    widget->setProperty(kKeeper, QVariant::fromValue(keeper));
+    keeper->apply();
 }
 
 }  // namespace eh

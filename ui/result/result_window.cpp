@@ -58,7 +58,8 @@ ResultWindow::ResultWindow(WebLinks &links)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectCommands(links);
     render();
-    fitEveryText(*this);
+    // Texts are fitted once they are the reading's (showReading): fitting
+    // the placeholders first would measure every caption twice.
     // The fixed size comes from the layout: settle it before centring.
     layout()->activate();
     centreOnScreen(this);
