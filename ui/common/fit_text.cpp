@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <unordered_map>
 
 #include "text_estimate.h"
 
@@ -106,7 +106,7 @@ bool clearlyFits(const QLabel &label)
 // What fitText keeps about a control it has moved or given a room: its
 // layout's place and font, and the room it may grow into. A control that is
 // still where its layout put it needs no record, and most never get one: a
-// property costs more to set than a text to measure.
+// record costs more to keep than a text to measure.
 struct FitMemory {
     bool known = false;
     QRect firstGeometry;
@@ -116,18 +116,27 @@ struct FitMemory {
     Qt::Alignment grownAlignment;
 };
 
-constexpr const char *kMemory = "ehFitMemory";
-
-std::shared_ptr<FitMemory> memoryOf(const QWidget &control)
+// The records, by control; a control's record goes with it. A hash look-up
+// costs a small part of a dynamic property's, and most controls are asked
+// after without having one. Widgets live on the GUI thread only.
+// Node-based, so a record stays where it is while others come and go.
+std::unordered_map<const QWidget *, FitMemory> &memories()
 {
-    return control.property(kMemory).value<std::shared_ptr<FitMemory>>();
+    static std::unordered_map<const QWidget *, FitMemory> records;
+    return records;
 }
 
-std::shared_ptr<FitMemory> newMemory(QWidget &control)
+FitMemory *memoryOf(const QWidget &control)
 {
-    auto memory = std::make_shared<FitMemory>();
-    control.setProperty(kMemory, QVariant::fromValue(memory));  // lives as long as the control
-    return memory;
+    const auto found = memories().find(&control);
+    return found == memories().end() ? nullptr : &found->second;
+}
+
+FitMemory &newMemory(QWidget &control)
+{
+    const QWidget *key = &control;
+    QObject::connect(&control, &QObject::destroyed, [key] { memories().erase(key); });
+    return memories()[key];
 }
 
 // The record of a control seen for the first time: its place and font now
@@ -167,9 +176,9 @@ bool showsWholeText(const QWidget &control)
 
 void setTextRoom(QWidget &control, const QRect &room, Qt::Alignment grownAlignment)
 {
-    std::shared_ptr<FitMemory> memory = memoryOf(control);
+    FitMemory *memory = memoryOf(control);
     if (!memory)
-        memory = newMemory(control);
+        memory = &newMemory(control);
     memory->room = room;
     memory->grownAlignment = grownAlignment;
 }
@@ -177,7 +186,7 @@ void setTextRoom(QWidget &control, const QRect &room, Qt::Alignment grownAlignme
 void fitText(QWidget &control)
 {
     auto *label = qobject_cast<QLabel *>(&control);
-    std::shared_ptr<FitMemory> memory = memoryOf(control);
+    FitMemory *memory = memoryOf(control);
     // Back to the layout's place and font, as the text may have changed.
     // Only what differs is set again: every font change costs.
     if (memory && memory->known) {
@@ -191,7 +200,7 @@ void fitText(QWidget &control)
     if (showsWholeText(control))
         return;
     if (!memory)
-        memory = newMemory(control);
+        memory = &newMemory(control);
     learnFirstPlace(control, *memory);
     if (!memory->room.isEmpty()) {
         control.setGeometry(memory->room);
@@ -210,7 +219,7 @@ void fitText(QWidget &control)
 
 bool leftItsLayout(const QWidget &control)
 {
-    const std::shared_ptr<FitMemory> memory = memoryOf(control);
+    const FitMemory *memory = memoryOf(control);
     return memory && memory->known
         && (control.geometry() != memory->firstGeometry || control.font() != memory->firstFont);
 }

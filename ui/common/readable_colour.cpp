@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace eh {
 
@@ -33,8 +34,6 @@ void setTextRoles(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-const char *const kKeeper = "ehDesignColourKeeper";
-
 // Chooses the text colour again whenever the colours around the widget
 // change: the desktop's palette, or a parent's fill.
 class DesignColourKeeper : public QObject {
@@ -45,6 +44,17 @@ public:
         , design_(design)
     {
         widget->installEventFilter(this);
+        keepers()[widget] = this;
+    }
+
+    ~DesignColourKeeper() override { keepers().erase(widget_); }
+
+    // The keeper a widget has, if any. Faster to find than through a dynamic
+    // property; widgets live on the GUI thread only.
+    static DesignColourKeeper *of(const QWidget *widget)
+    {
+        const auto found = keepers().find(widget);
+        return found == keepers().end() ? nullptr : found->second;
     }
 
     void setDesign(const QColor &design)
@@ -76,6 +86,12 @@ protected:
     }
 
 private:
+    static std::unordered_map<const QWidget *, DesignColourKeeper *> &keepers()
+    {
+        static std::unordered_map<const QWidget *, DesignColourKeeper *> all;
+        return all;
+    }
+
     QWidget *widget_;
     QColor design_;
     QColor lastDesign_;
@@ -124,13 +140,11 @@ QColor backgroundBehind(const QWidget *widget)
 
 void setDesignTextColour(QWidget *widget, const QColor &colour)
 {
-    if (auto *keeper = widget->property(kKeeper).value<DesignColourKeeper *>()) {
+    if (auto *keeper = DesignColourKeeper::of(widget)) {
         keeper->setDesign(colour);
         return;
     }
-    auto *keeper = new DesignColourKeeper(widget, colour);  // the widget owns it
-    widget->setProperty(kKeeper, QVariant::fromValue(keeper));
-    keeper->apply();
+    (new DesignColourKeeper(widget, colour))->apply();  // the widget owns it
 }
 
 }  // namespace eh
