@@ -9,23 +9,8 @@ set -euo pipefail
 program=$1
 situation=${2:-}
 
-work=$(mktemp -d)
-cleanup() {
-  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display <&"$displayfd"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# A fresh user: no settings, so no update reminder.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "${BASH_SOURCE[0]}")/own_display.sh"
+start_own_display
 lock="$XDG_RUNTIME_DIR/$(basename "$program").lock"
 case "$situation" in
   stale-lock)
@@ -44,6 +29,7 @@ esac
 
 "$program" &
 app_pid=$!
+pids+=("$app_pid")
 
 title="Zephyr Eight House Feng Shui v1.0"
 wait_for_window() {
