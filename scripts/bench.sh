@@ -15,8 +15,10 @@ cmake --build "$build" --parallel >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A fresh user: the start-up benchmark runs the real program with its real
+# settings and single-instance lock, which must find nothing of the user's.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cli=$build/cli/eighthouse-cli
 bench=$build/bench
