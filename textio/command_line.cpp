@@ -206,6 +206,12 @@ Declaration::Declaration()
         command.add_option("--facing", values.facing, facingDescription())
             ->type_name("FACING")
             ->group(kNeeded);
+        command
+            .add_option("--built", values.built,
+                        said(EH_TRANSLATE_NOOP("eh::cli",
+                                               "the year the house was completed, 1864 to 2043: adds\n"
+                                               "its Flying Stars chart (FACING must be a bearing)")))
+            ->type_name("YEAR");
     };
     const auto addPresentation = [&](CLI::App &command) {
         command.add_flag("--json", values.json,

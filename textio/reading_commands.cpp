@@ -105,7 +105,10 @@ std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
             return usageError(
                 said(EH_TRANSLATE_NOOP("eh::cli", "missing option '--%1'"), {std::string(name)}));
     }
-    const RequestText text{*line.name, *line.sex, *line.born, *line.facing, rules};
+    std::optional<std::string_view> completed;
+    if (line.built)
+        completed = *line.built;
+    const RequestText text{*line.name, *line.sex, *line.born, *line.facing, rules, completed};
     Result<ReadingRequest> built = buildRequest(text);
     if (!built) {
         complain(translatedText("eh::Request", built.error().message.c_str()));

@@ -7,6 +7,7 @@
 #include "facing.h"
 #include "request.h"  // the calculation's checks
 #include "terminal_text.h"
+#include "year_text.h"
 
 namespace eh::cli {
 
@@ -55,6 +56,16 @@ Result<ReadingRequest> buildRequest(const RequestText &text)
     fields.compassIndex = parseFacing(text.facing);
     fields.bearingTenths = facingBearingTenths(text.facing);
     fields.rules = text.rules;
+    if (text.built) {
+        const Result<int> year = readCompletedYear(*text.built);
+        // Said where the checks come to the year: after the other fields.
+        if (!year) {
+            if (Result<ReadingRequest> others = validateRequest(fields); !others)
+                return others;
+            return Error{year.error().message, InputField::Completed};
+        }
+        fields.completedYear = *year;
+    }
 
     return validateRequest(fields);
 }

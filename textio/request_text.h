@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "reading.h"
@@ -7,13 +8,15 @@
 
 namespace eh::cli {
 
-// The four inputs of a reading as typed on the command line or in a CSV row.
+// The four inputs of a reading as typed on the command line or in a CSV row,
+// and the year the house was completed where one was given.
 struct RequestText {
     std::string_view name;
     std::string_view sex;
     std::string_view born;
     std::string_view facing;
     SchoolRules rules;
+    std::optional<std::string_view> built = std::nullopt;
 };
 
 // The checked request for the texts: each text read in its command-line form

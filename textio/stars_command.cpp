@@ -11,6 +11,7 @@
 #include "terminal_text.h"
 #include "translate_noop.h"
 #include "translated.h"
+#include "year_text.h"
 
 namespace eh::cli {
 
@@ -21,28 +22,12 @@ namespace {
 constexpr int kFirstDateYear = kFirstPeriodYear;
 constexpr int kLastDateYear = 2100;
 
-std::optional<int> wholeNumber(std::string_view text)
-{
-    if (text.empty() || text.size() > 6)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 Result<int> readPeriod(const CommandLine &line, int &completed)
 {
     if (line.built) {
-        const auto year = wholeNumber(*line.built);
+        const Result<int> year = readCompletedYear(*line.built);
         if (!year)
-            return failure(
-                formatted("eh::StarsCommand",
-                          EH_TRANSLATE_NOOP("eh::StarsCommand", "The year \"%1\" is not a year such as 2024"),
-                          escapeControls(*line.built)));
+            return year;
         completed = *year;
         return periodOfYear(*year);
     }

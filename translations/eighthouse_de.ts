@@ -2001,5 +2001,11 @@ JJJJ-MM-TT (Vorgabe: heute)</translation>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
+    <message>
+        <source>the year the house was completed, 1864 to 2043: adds
+its Flying Stars chart (FACING must be a bearing)</source>
+        <translation>das Baujahr des Hauses, 1864 bis 2043: fügt seine
+Karte der Fliegenden Sterne hinzu (FACING muss eine Peilung sein)</translation>
+    </message>
 </context>
 </TS>

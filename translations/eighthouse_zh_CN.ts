@@ -1996,5 +1996,11 @@ YYYY-MM-DD（缺省：今天）</translation>
         <source>Options:</source>
         <translation>选项：</translation>
     </message>
+    <message>
+        <source>the year the house was completed, 1864 to 2043: adds
+its Flying Stars chart (FACING must be a bearing)</source>
+        <translation>住宅落成的年份，1864 至 2043：加上
+其玄空飞星盘（FACING 须为方位角）</translation>
+    </message>
 </context>
 </TS>

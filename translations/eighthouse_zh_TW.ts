@@ -1995,5 +1995,11 @@ YYYY-MM-DD（預設：今天）</translation>
         <source>Options:</source>
         <translation>選項：</translation>
     </message>
+    <message>
+        <source>the year the house was completed, 1864 to 2043: adds
+its Flying Stars chart (FACING must be a bearing)</source>
+        <translation>住宅落成的年份，1864 至 2043：加上
+其玄空飛星盤（FACING 須為方位角）</translation>
+    </message>
 </context>
 </TS>

@@ -202,3 +202,65 @@ TEST(StarsCli, RefusesWhatIsNotAMountainOrAPeriod)
 }
 
 }  // namespace
+
+// reading and save take the year of completion too: save writes the file the
+// desktop program writes for such a house, and reading shows the chart.
+TEST(StarsCli, SaveAndReadingWithTheYearOfCompletion)
+{
+    char folder[] = "/tmp/stars-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string saved = std::string(folder) + "/saved.eih";
+    const std::vector<std::string> person{"--name", "Bob", "--sex", "male", "--born", "1980-06-15"};
+    std::vector<std::string> save{"save", "-o", saved, "--facing", "45.0", "--built", "2030"};
+    save.insert(save.end(), person.begin(), person.end());
+    const CliRun written = RunCli(save);
+    ASSERT_EQ(written.status, 0) << written.err;
+    std::ifstream file(saved, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, readingFile({"Bob", "Male", "June", "15", "1980", "5", "45.0", "2030"}));
+
+    std::vector<std::string> reading{"reading", "--facing", "45.0", "--built", "2030", "--json"};
+    reading.insert(reading.end(), person.begin(), person.end());
+    const CliRun shown = RunCli(reading);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const CliRun opened = RunCli({"open", saved, "--json"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(json::parse(shown.out), json::parse(opened.out));
+    EXPECT_EQ(json::parse(shown.out)["flying_stars"]["chart_type"], "double-facing");
+
+    // Without the year, the file and the reading are as they always were.
+    std::vector<std::string> plain{"save", "-o", saved, "--facing", "45.0"};
+    plain.insert(plain.end(), person.begin(), person.end());
+    ASSERT_EQ(RunCli(plain).status, 0);
+    std::ifstream again(saved, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()),
+              readingFile({"Bob", "Male", "June", "15", "1980", "5"}));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StarsCli, ReadingRefusesAYearItCannotChart)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--name", "Ann", "--facing", "4", "--built", "2004"}, "needs the mountain it faces"},
+        {{"--name", "Ann", "--facing", "183.5", "--built", "MMIV"}, "The year \"MMIV\" is not a year"},
+        {{"--name", "Ann", "--facing", "183.5", "--built", "1800"}, "must lie between 1864 and 2043"},
+        // The other fields are checked first, as in the input window.
+        {{"--name", "", "--facing", "183.5", "--built", "MMIV"}, "Please Enter Your Name"},
+    };
+    for (const char *command : {"reading", "save"}) {
+        for (const Case &bad : cases) {
+            std::vector<std::string> arguments{command, "--sex", "female", "--born", "1970-01-10"};
+            if (std::string(command) == "save")
+                arguments.insert(arguments.end(), {"-o", "/tmp/never-written.eih"});
+            arguments.insert(arguments.end(), bad.arguments.begin(), bad.arguments.end());
+            const CliRun run = RunCli(arguments);
+            EXPECT_EQ(run.status, 1) << command << ": " << bad.message;
+            EXPECT_NE(run.err.find(bad.message), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.eih"));
+}
