@@ -1557,6 +1557,11 @@ Die Deutung trotzdem speichern?</translation>
         <source>Month %1 to %2: centre star %3</source>
         <translation>Monat %1 bis %2: Zentralstern %3</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>date format of the stars&apos; date, as QDate::toString takes it</comment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>eh::StarsReport</name>

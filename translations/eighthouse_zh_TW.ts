@@ -1557,6 +1557,11 @@ Save the reading anyway?</source>
         <source>Month %1 to %2: centre star %3</source>
         <translation>月份 %1 至 %2：入中星 %3</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>date format of the stars&apos; date, as QDate::toString takes it</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
 </context>
 <context>
     <name>eh::StarsReport</name>

@@ -2,6 +2,8 @@
 // translation, the desktop's windows show them, and English stays the
 // fallback.
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -181,6 +183,33 @@ private Q_SLOTS:
         QCOMPARE(control<QTabBar>(window, QStringLiteral("TS"))->tabText(0), tab);
         // The reading itself keeps its typed values.
         QCOMPARE(h.program->reading().profile.trigram, Trigram::Kun);
+    }
+
+    // The Flying Stars tab's date in the windows' language, whatever the
+    // system's locale (the tests run under C).
+    void starsDate_isWrittenTheReadersWay_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en") << S("en") << S("12 December 2026");
+        QTest::newRow("de") << S("de") << S("12. Dezember 2026");
+        QTest::newRow("zh_CN") << S("zh_CN") << S("2026年12月12日");
+        QTest::newRow("zh_TW") << S("zh_TW") << S("2026年12月12日");
+    }
+    void starsDate_isWrittenTheReadersWay()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        loadLanguage(QLocale(locale));
+        Harness h;
+        h.start();
+        h.fill(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
+        control<QLineEdit>(h.input(), QStringLiteral("txtBearing"))->setText(QStringLiteral("183.5"));
+        control<QLineEdit>(h.input(), QStringLiteral("txtCompleted"))->setText(QStringLiteral("2004"));
+        h.proceed();
+        h.settle();
+        QVERIFY(h.program->resultWindow());
+        QCOMPARE(control<QDateEdit>(h.result(), QStringLiteral("dteStars"))->text(), shown);
     }
 
     void english_isTheFallback()

@@ -157,7 +157,10 @@ void StarsPage::buildLayout()
     dteStars_ = new QDateEdit(this);
     dteStars_->setObjectName(QStringLiteral("dteStars"));
     dteStars_->setGeometry(twipsRect(left, 2520, 2100, 315));
-    dteStars_->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    // The date written the reader's way, with the month names of the
+    // language the windows speak rather than of the system's locale.
+    dteStars_->setLocale(QLocale(currentLanguage()));
+    dteStars_->setDisplayFormat(tr("d MMMM yyyy", "date format of the stars' date, as QDate::toString takes it"));
     dteStars_->setCalendarPopup(true);
     dteStars_->setDateRange(QDate(kFirstPeriodYear, 1, 1), QDate(2100, 12, 31));
     dteStars_->setFont(verdana());
