@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "fake_services.h"
 #include "input_window.h"
@@ -214,6 +215,17 @@ struct Harness {
         choose("cboYear", QString::number(year));
         QTest::mouseClick(control<QRadioButton>(window, indexedName("optSex", male ? 0 : 1)), Qt::LeftButton);
         control<QComboBox>(window, QStringLiteral("cboCompass"))->setCurrentIndex(compassIndex);
+    }
+
+    // Types the house's bearing and year of completion into their fields.
+    void fillHouse(const QString &bearing, const QString &completed) const
+    {
+        for (const auto &[field, text] :
+             {std::pair{QStringLiteral("txtBearing"), bearing}, std::pair{QStringLiteral("txtCompleted"), completed}}) {
+            auto *box = control<QLineEdit>(input(), field);
+            box->clear();
+            QTest::keyClicks(box, text);
+        }
     }
 
     void proceed() const

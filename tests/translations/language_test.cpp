@@ -3,7 +3,6 @@
 // fallback.
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -204,8 +203,7 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.fill(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
-        control<QLineEdit>(h.input(), QStringLiteral("txtBearing"))->setText(QStringLiteral("183.5"));
-        control<QLineEdit>(h.input(), QStringLiteral("txtCompleted"))->setText(QStringLiteral("2004"));
+        h.fillHouse(QStringLiteral("183.5"), QStringLiteral("2004"));
         h.proceed();
         h.settle();
         QVERIFY(h.program->resultWindow());

@@ -321,8 +321,7 @@ private Q_SLOTS:
         }
         // A house with a bearing and a year of completion: its Flying Stars page too.
         h.fill(QStringLiteral("Ann"), 3, QStringLiteral("March"), 1975, false, 0);
-        control<QLineEdit>(h.input(), QStringLiteral("txtBearing"))->setText(QStringLiteral("183.5"));
-        control<QLineEdit>(h.input(), QStringLiteral("txtCompleted"))->setText(QStringLiteral("2004"));
+        h.fillHouse(QStringLiteral("183.5"), QStringLiteral("2004"));
         h.proceed();
         h.settle();
         QVERIFY(h.program->resultWindow());

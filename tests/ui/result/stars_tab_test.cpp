@@ -24,12 +24,7 @@ namespace {
 void requestWithHouse(Harness &h, const QString &bearing, const QString &completed)
 {
     h.fill(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
-    auto *bearingBox = control<QLineEdit>(h.input(), QStringLiteral("txtBearing"));
-    bearingBox->clear();
-    QTest::keyClicks(bearingBox, bearing);
-    auto *completedBox = control<QLineEdit>(h.input(), QStringLiteral("txtCompleted"));
-    completedBox->clear();
-    QTest::keyClicks(completedBox, completed);
+    h.fillHouse(bearing, completed);
     h.proceed();
     h.settle();
 }
