@@ -19,20 +19,20 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
                        InputField::Name);
 
     if (!fields.born)
-        return Error{fields.born.error().message, InputField::BirthDate};
+        return about(fields.born.error(), InputField::BirthDate);
     const BirthDate born = *fields.born;
     if (born.year < kFirstListedYear || born.year > kLastListedYear)
-        return failure("The year of birth must be from " + std::to_string(kFirstListedYear) + " to "
-                           + std::to_string(kLastListedYear),
+        return failure(Phrase{EH_TRANSLATE_NOOP("eh::Request", "The year of birth must be from %1 to %2"),
+                              {std::to_string(kFirstListedYear), std::to_string(kLastListedYear)}},
                        InputField::BirthDate);
     if (const auto problem = checkBirthDate(born.day, born.month, born.year))
         return failure(std::string(*problem), InputField::BirthDate);
 
     if (!fields.sex)
-        return Error{fields.sex.error().message, InputField::Sex};
+        return about(fields.sex.error(), InputField::Sex);
 
     if (!fields.compassIndex)
-        return Error{fields.compassIndex.error().message, InputField::Facing};
+        return about(fields.compassIndex.error(), InputField::Facing);
     if (*fields.compassIndex < 0 || *fields.compassIndex >= kCompassCount)
         return failure(EH_TRANSLATE_NOOP("eh::Request", "The compass index must be 0 to 7"),
                        InputField::Facing);
@@ -44,18 +44,21 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
                 EH_TRANSLATE_NOOP("eh::Request", "The bearing must be at least 0 and below 360 degrees"),
                 InputField::Facing);
         if (compassIndexForBearing(tenths) != *fields.compassIndex)
-            return failure("The bearing " + bearingText(tenths) + "\u00B0 lies outside the compass range "
-                               + std::string(houseFor(*fields.compassIndex).compassRange),
-                           InputField::Facing);
+            return failure(
+                Phrase{EH_TRANSLATE_NOOP("eh::Request", "The bearing %1\u00B0 lies outside the compass range %2"),
+                       {bearingText(tenths), std::string(houseFor(*fields.compassIndex).compassRange)}},
+                InputField::Facing);
     }
 
     if (fields.completedYear) {
         if (!fields.bearingTenths)
-            return failure("The Flying Stars chart of the year the house was completed needs the mountain it "
-                           "faces: please enter the bearing in degrees as well, such as 183.5",
+            return failure(EH_TRANSLATE_NOOP("eh::Request",
+                                             "The Flying Stars chart of the year the house was completed needs "
+                                             "the mountain it faces: please enter the bearing in degrees as "
+                                             "well, such as 183.5"),
                            InputField::Facing);
         if (const Result<int> period = periodOfYear(*fields.completedYear); !period)
-            return Error{period.error().message, InputField::Completed};
+            return about(period.error(), InputField::Completed);
     }
 
     return ReadingRequest{std::string(trimWhiteSpace(fields.name)),

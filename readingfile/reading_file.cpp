@@ -84,10 +84,10 @@ bool isCompassIndex(std::string_view text)
     return text.size() == 1 && text[0] >= '0' && text[0] < '0' + kCompassCount;
 }
 
-Error invalidLine(int lineNumber, std::string_view what)
+// pattern says which line it is with %1.
+Error invalidLine(int lineNumber, const char *pattern)
 {
-    return failure("Line " + std::to_string(lineNumber) + " is not a valid " + std::string(what) + ".",
-                   InputField::File);
+    return failure(Phrase{pattern, {std::to_string(lineNumber)}}, InputField::File);
 }
 
 // The counted year as the file holds it: four digits, leading zeros kept.
@@ -157,8 +157,9 @@ Result<std::string> serializeForSaving(const ReadingRequest &request)
     const std::size_t nameBytes = scrambleText(utf8ToCp1252(request.name)).size();
     const std::size_t otherBytes = file.size() - nameBytes;
     const std::size_t longestName = kLargestReadingFile > otherBytes ? kLargestReadingFile - otherBytes : 0;
-    return failure("The name is too long for a reading file: it has " + std::to_string(nameBytes)
-                       + " letters, and a reading file holds at most " + std::to_string(longestName) + ".",
+    return failure(Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile", "The name is too long for a reading file: it has "
+                                                               "%1 letters, and a reading file holds at most %2."),
+                          {std::to_string(nameBytes), std::to_string(longestName)}},
                    InputField::Name);
 }
 
@@ -169,8 +170,8 @@ Result<ReadingRequest> parseReadingFile(std::string_view bytes)
         return failure(EH_TRANSLATE_NOOP("eh::ReadingFile", "The file is empty."), InputField::File);
     }
     if (file.count < kLineCount) {
-        return failure("The file has only " + std::to_string(file.count) + " of its "
-                           + std::to_string(kLineCount) + " lines.",
+        return failure(Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile", "The file has only %1 of its %2 lines."),
+                              {std::to_string(file.count), std::to_string(kLineCount)}},
                        InputField::File);
     }
 
@@ -183,20 +184,20 @@ Result<ReadingRequest> parseReadingFile(std::string_view bytes)
     // its lines would look valid and be wrong.
     const std::optional<Sex> sexValue = sexNamed(sex);
     if (!sexValue) {
-        return invalidLine(2, "sex");
+        return invalidLine(2, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 is not a valid sex."));
     }
     const std::optional<int> monthValue = monthNamed(month);
     if (!monthValue) {
-        return invalidLine(3, "month");
+        return invalidLine(3, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 is not a valid month."));
     }
     if (!isListedDay(day)) {
-        return invalidLine(4, "day");
+        return invalidLine(4, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 is not a valid day."));
     }
     if (!isFourDigitYear(year)) {
-        return invalidLine(5, "year");
+        return invalidLine(5, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 is not a valid year."));
     }
     if (!isCompassIndex(compass)) {
-        return invalidLine(6, "compass index");
+        return invalidLine(6, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 is not a valid compass index."));
     }
 
     ReadingRequest request

@@ -16,19 +16,24 @@ namespace eh {
 namespace {
 
 // Each line is marked for translation; the programs translate a message
-// line by line, so that the ones with a value in them stay as they are.
+// line by line, values kept.
 constexpr std::string_view kCheckTheFile = EH_TRANSLATE_NOOP("eh::ReadingFile", "Please Check The File.");
+
+Error refuse(Error why)
+{
+    return above(kCheckTheFile, about(std::move(why), InputField::File));
+}
 
 Error refuse(std::string_view why)
 {
-    std::string message(kCheckTheFile);
-    message.append("\n").append(why);
-    return failure(std::move(message), InputField::File);
+    return refuse(failure(std::string(why)));
 }
 
 Error cannotOpen(int error)
 {
-    return refuse("The file could not be opened: " + std::string(std::strerror(error)));
+    // The system's own words for the reason stay as the system gives them.
+    return refuse(failure(Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile", "The file could not be opened: %1"),
+                                 {std::strerror(error)}}));
 }
 
 struct Descriptor {
@@ -92,7 +97,7 @@ Result<ReadingRequest> openReadingFile(const std::string &path)
 
     Result<ReadingRequest> parsed = parseReadingFile(contents);
     if (!parsed)
-        return refuse(parsed.error().message);
+        return refuse(parsed.error());
     return parsed;
 }
 

@@ -111,7 +111,7 @@ std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
     const RequestText text{*line.name, *line.sex, *line.born, *line.facing, rules, completed};
     Result<ReadingRequest> built = buildRequest(text);
     if (!built) {
-        complain(translatedText("eh::Request", built.error().message.c_str()));
+        complain(translatedErrorText("eh::Request", built.error()));
         return kBadInput;
     }
     request = std::move(*built);
@@ -171,7 +171,7 @@ int runOpenCommand(const CommandLine &line)
 
     const Result<ReadingRequest> opened = openReadingFile(line.operands[0]);
     if (!opened) {
-        complain(translatedLines("eh::ReadingFile", opened.error().message).toStdString());
+        complain(translatedErrorText("eh::ReadingFile", opened.error()));
         return kBadInput;
     }
     return show(*opened, presentation);
@@ -200,7 +200,7 @@ int runSaveCommand(const CommandLine &line)
             "eh::cli", "warning: the desktop program opens only files whose names end in \"eih\"")));
     if (const Status saved = saveReading(*line.output, request); !saved) {
         complain(said(EH_TRANSLATE_NOOP("eh::cli", "The reading was not saved.")) + "\n"
-                 + saved.error().message);
+                 + translatedErrorText("eh::ReadingFile", saved.error()));
         return kBadInput;
     }
     return kSuccess;

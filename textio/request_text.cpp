@@ -62,7 +62,7 @@ Result<ReadingRequest> buildRequest(const RequestText &text)
         if (!year) {
             if (Result<ReadingRequest> others = validateRequest(fields); !others)
                 return others;
-            return Error{year.error().message, InputField::Completed};
+            return about(year.error(), InputField::Completed);
         }
         fields.completedYear = *year;
     }

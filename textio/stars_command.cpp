@@ -78,7 +78,7 @@ int runStarsCommand(const CommandLine &line)
     int completed = 0;
     const Result<int> period = readPeriod(line, completed);
     if (!period) {
-        complain(period.error().message);
+        complain(translatedErrorText("eh::Request", period.error()));
         return kBadInput;
     }
     const Result<BirthDate> on = readOn(line);

@@ -929,6 +929,38 @@ Die Deutung trotzdem speichern?</translation>
         <source>The file is too large to be a saved reading.</source>
         <translation>Die Datei ist zu groß für eine gespeicherte Deutung.</translation>
     </message>
+    <message>
+        <source>The name is too long for a reading file: it has %1 letters, and a reading file holds at most %2.</source>
+        <translation>Der Name ist zu lang für eine Deutungsdatei: Er hat %1 Zeichen, eine Deutungsdatei fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The file has only %1 of its %2 lines.</source>
+        <translation>Die Datei hat nur %1 ihrer %2 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid sex.</source>
+        <translation>Zeile %1 ist kein gültiges Geschlecht.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid month.</source>
+        <translation>Zeile %1 ist kein gültiger Monat.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid day.</source>
+        <translation>Zeile %1 ist kein gültiger Tag.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid year.</source>
+        <translation>Zeile %1 ist kein gültiges Jahr.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid compass index.</source>
+        <translation>Zeile %1 ist kein gültiger Kompassindex.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Die Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Report</name>
@@ -1014,6 +1046,30 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>Please Specify Your Sex</source>
         <translation>Bitte geben Sie Ihr Geschlecht an</translation>
+    </message>
+    <message>
+        <source>The year the house was completed must lie between %1 and %2 (periods 1 to 9).</source>
+        <translation>Das Baujahr des Hauses muss zwischen %1 und %2 liegen (Perioden 1 bis 9).</translation>
+    </message>
+    <message>
+        <source>The year of birth must be from %1 to %2</source>
+        <translation>Das Geburtsjahr muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>The bearing %1° lies outside the compass range %2</source>
+        <translation>Die Peilung %1° liegt außerhalb des Kompassbereichs %2</translation>
+    </message>
+    <message>
+        <source>The Flying Stars chart of the year the house was completed needs the mountain it faces: please enter the bearing in degrees as well, such as 183.5</source>
+        <translation>Die Karte der Fliegenden Sterne zum Baujahr braucht den Berg, zu dem das Haus blickt: Bitte geben Sie auch die Peilung in Grad ein, etwa 183.5</translation>
+    </message>
+    <message>
+        <source>No date of birth was given</source>
+        <translation>Es wurde kein Geburtsdatum angegeben</translation>
+    </message>
+    <message>
+        <source>The year the house was completed is not four digits</source>
+        <translation>Das Baujahr des Hauses besteht nicht aus vier Ziffern</translation>
     </message>
 </context>
 <context>

@@ -929,6 +929,38 @@ Save the reading anyway?</source>
         <source>The file is too large to be a saved reading.</source>
         <translation>文件太大，不可能是已保存的解读。</translation>
     </message>
+    <message>
+        <source>The name is too long for a reading file: it has %1 letters, and a reading file holds at most %2.</source>
+        <translation>姓名对解读档来说太长：它有 %1 个字符，而解读档最多只能容纳 %2 个。</translation>
+    </message>
+    <message>
+        <source>The file has only %1 of its %2 lines.</source>
+        <translation>文件只有 %2 行中的 %1 行。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid sex.</source>
+        <translation>第 %1 行不是有效的性别。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid month.</source>
+        <translation>第 %1 行不是有效的月份。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid day.</source>
+        <translation>第 %1 行不是有效的日期。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid year.</source>
+        <translation>第 %1 行不是有效的年份。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid compass index.</source>
+        <translation>第 %1 行不是有效的罗盘索引。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Report</name>
@@ -1014,6 +1046,30 @@ Save the reading anyway?</source>
     <message>
         <source>Please Specify Your Sex</source>
         <translation>请指定您的性别</translation>
+    </message>
+    <message>
+        <source>The year the house was completed must lie between %1 and %2 (periods 1 to 9).</source>
+        <translation>住宅落成的年份必须在 %1 至 %2 之间（第 1 至 9 运）。</translation>
+    </message>
+    <message>
+        <source>The year of birth must be from %1 to %2</source>
+        <translation>出生年份必须在 %1 至 %2 之间</translation>
+    </message>
+    <message>
+        <source>The bearing %1° lies outside the compass range %2</source>
+        <translation>方位角 %1° 不在罗盘范围 %2 之内</translation>
+    </message>
+    <message>
+        <source>The Flying Stars chart of the year the house was completed needs the mountain it faces: please enter the bearing in degrees as well, such as 183.5</source>
+        <translation>按落成年份排玄空飞星盘需要知道住宅朝向的山：请同时输入以度为单位的方位角，例如 183.5</translation>
+    </message>
+    <message>
+        <source>No date of birth was given</source>
+        <translation>未提供出生日期</translation>
+    </message>
+    <message>
+        <source>The year the house was completed is not four digits</source>
+        <translation>住宅落成的年份不是四位数字</translation>
     </message>
 </context>
 <context>

@@ -929,6 +929,38 @@ Save the reading anyway?</source>
         <source>The file is too large to be a saved reading.</source>
         <translation>檔案太大，不可能是已儲存的解讀。</translation>
     </message>
+    <message>
+        <source>The name is too long for a reading file: it has %1 letters, and a reading file holds at most %2.</source>
+        <translation>姓名對解讀檔來說太長：它有 %1 個字元，而解讀檔最多只能容納 %2 個。</translation>
+    </message>
+    <message>
+        <source>The file has only %1 of its %2 lines.</source>
+        <translation>檔案只有 %2 行中的 %1 行。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid sex.</source>
+        <translation>第 %1 行不是有效的性別。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid month.</source>
+        <translation>第 %1 行不是有效的月份。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid day.</source>
+        <translation>第 %1 行不是有效的日期。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid year.</source>
+        <translation>第 %1 行不是有效的年份。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a valid compass index.</source>
+        <translation>第 %1 行不是有效的羅盤索引。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>無法開啟檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Report</name>
@@ -1014,6 +1046,30 @@ Save the reading anyway?</source>
     <message>
         <source>Please Specify Your Sex</source>
         <translation>請指定您的性別</translation>
+    </message>
+    <message>
+        <source>The year the house was completed must lie between %1 and %2 (periods 1 to 9).</source>
+        <translation>住宅落成的年份必須在 %1 至 %2 之間（第 1 至 9 運）。</translation>
+    </message>
+    <message>
+        <source>The year of birth must be from %1 to %2</source>
+        <translation>出生年份必須在 %1 至 %2 之間</translation>
+    </message>
+    <message>
+        <source>The bearing %1° lies outside the compass range %2</source>
+        <translation>方位角 %1° 不在羅盤範圍 %2 之內</translation>
+    </message>
+    <message>
+        <source>The Flying Stars chart of the year the house was completed needs the mountain it faces: please enter the bearing in degrees as well, such as 183.5</source>
+        <translation>按落成年份排玄空飛星盤需要知道住宅朝向的山：請同時輸入以度為單位的方位角，例如 183.5</translation>
+    </message>
+    <message>
+        <source>No date of birth was given</source>
+        <translation>未提供出生日期</translation>
+    </message>
+    <message>
+        <source>The year the house was completed is not four digits</source>
+        <translation>住宅落成的年份不是四位數字</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,39 @@ std::string translatedText(const char *context, const char *english)
     return translated(context, english).toStdString();
 }
 
+QString translatedError(const char *context, const Error &error)
+{
+    if (error.phrases.empty())
+        return translatedLines(context, error.message);
+    QStringList lines;
+    for (const Phrase &phrase : error.phrases) {
+        // In one pass, as Phrase::english does: a value is never read for
+        // places of its own.
+        const QString pattern = translated(context, phrase.pattern.c_str());
+        QString line;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const qsizetype next = i + 1;
+            if (pattern[i] == QLatin1Char('%') && next < pattern.size() && pattern[next] >= QLatin1Char('1')
+                && pattern[next] <= QLatin1Char('9')) {
+                if (const auto place = static_cast<std::size_t>(pattern[next].unicode() - u'1');
+                    place < phrase.values.size()) {
+                    line += QString::fromStdString(phrase.values[place]);
+                    ++i;
+                    continue;
+                }
+            }
+            line += pattern[i];
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::string translatedErrorText(const char *context, const Error &error)
+{
+    return translatedError(context, error).toStdString();
+}
+
 const Wording &readerWording()
 {
     static constexpr Wording kTranslated{translateWord};

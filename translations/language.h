@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "result.h"
 #include "wording.h"
 
 namespace eh {
@@ -33,6 +34,10 @@ QString translated(const char *context, const char *english);
 QString translatedLines(const char *context, const std::string &message);
 // The same as UTF-8, for the command line's text.
 std::string translatedText(const char *context, const char *english);
+// An error's message in the language now in use: line by line, the values
+// of a line kept in the places its translation gives them.
+QString translatedError(const char *context, const Error &error);
+std::string translatedErrorText(const char *context, const Error &error);
 
 // The reading's names in the language now in use.
 const Wording &readerWording();

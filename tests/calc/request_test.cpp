@@ -136,7 +136,9 @@ TEST(ValidateRequest, FirstFailingCheckGivesItsMessageAndField)
     for (const Case &c : cases) {
         const Result<ReadingRequest> request = validateRequest(c.fields);
         ASSERT_FALSE(request.ok()) << c.what;
-        EXPECT_EQ(request.error(), c.expected) << c.what;
+        // The words and the field; how the words translate is the language tests' part.
+        EXPECT_EQ(request.error().message, c.expected.message) << c.what;
+        EXPECT_EQ(request.error().field, c.expected.field) << c.what;
     }
 }
 

@@ -111,6 +111,16 @@ TEST(CliLanguage, MessagesFollowTheLanguageButNotTheExitStatusOrOptionNames)
     EXPECT_NE(refused.err.find("Bitte prüfen Sie die Datei.\nDie Datei ist leer."), std::string::npos)
         << refused.err;
     EXPECT_EQ(refused.status, RunCli({"open", empty}, {}, In("en")).status);
+    // And the lines with a value in them, the value kept.
+    const std::string shortFile = folder.filePath(QStringLiteral("short.eih")).toStdString();
+    std::FILE *two = std::fopen(shortFile.c_str(), "w");
+    std::fputs("\x96\xc3\xc3\r\n\x9b\xba\xc2\xb6\xc1\xba\r\n", two);  // "Ann", "Female", scrambled
+    std::fclose(two);
+    const CliRun cut = RunCli({"open", shortFile}, {}, In("de"));
+    EXPECT_NE(cut.err.find("Bitte prüfen Sie die Datei.\nDie Datei hat nur 2 ihrer 6 Zeilen."), std::string::npos)
+        << cut.err;
+    EXPECT_NE(RunCli({"open", shortFile}, {}, In("en")).err.find("The file has only 2 of its 6 lines."),
+              std::string::npos);
 
     const CliRun unknown = RunCli({"reading", "--bogus"}, {}, In("zh_CN"));
     EXPECT_EQ(unknown.status, RunCli({"reading", "--bogus"}, {}, In("en")).status);

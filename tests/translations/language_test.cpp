@@ -2,6 +2,9 @@
 // translation, the desktop's windows show them, and English stays the
 // fallback.
 #include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
@@ -208,6 +211,67 @@ private Q_SLOTS:
         h.settle();
         QVERIFY(h.program->resultWindow());
         QCOMPARE(control<QDateEdit>(h.result(), QStringLiteral("dteStars"))->text(), shown);
+    }
+
+    // Messages with values in them: the translation's words with the
+    // values where the translation puts them, in the real windows.
+    void messagesWithValues_areTranslatedWithTheirValues_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("yearMessage");
+        QTest::addColumn<QString>("fileMessage");
+        QTest::newRow("en") << S("en") << S("The year the house was completed must lie between 1864 and 2043 (periods 1 to 9).")
+                            << S("Please Check The File.\nLine 3 is not a valid month.");
+        QTest::newRow("de") << S("de") << S("Das Baujahr des Hauses muss zwischen 1864 und 2043 liegen (Perioden 1 bis 9).")
+                            << S("Bitte prüfen Sie die Datei.\nZeile 3 ist kein gültiger Monat.");
+        QTest::newRow("zh_CN") << S("zh_CN") << S("住宅落成的年份必须在 1864 至 2043 之间（第 1 至 9 运）。")
+                               << S("请检查文件。\n第 3 行不是有效的月份。");
+    }
+    void messagesWithValues_areTranslatedWithTheirValues()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, yearMessage);
+        QFETCH(QString, fileMessage);
+        loadLanguage(QLocale(locale));
+        Harness h;
+        h.start();
+        h.fill(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
+        h.fillHouse(QStringLiteral("183.5"), QStringLiteral("1800"));
+        h.proceed();
+        h.settle();
+        QVERIFY(!h.program->resultWindow());
+        QCOMPARE(h.services.messages.size(), 1);
+        QCOMPARE(h.services.messages.last().request.text, yearMessage);
+
+        // A file whose month line is no month: "Ann", "Female", "Smarch", ...
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("bad.eih"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const char *line : {"Ann", "Female", "Smarch", "10", "1969", "0"}) {
+            QByteArray scrambled;
+            for (const char c : QByteArray(line))
+                scrambled += static_cast<char>(static_cast<unsigned char>(c) + 85);
+            file.write(scrambled + "\r\n");
+        }
+        file.close();
+        h.services.fileAnswers.enqueue(path);
+        QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
+        h.settle();
+        QCOMPARE(h.services.messages.size(), 2);
+        QCOMPARE(h.services.messages.last().request.text, fileMessage);
+    }
+
+    // Each value goes where the translation puts it, and is never searched
+    // for places of its own.
+    void errorValues_takeTheTranslationsPlacesOnce()
+    {
+        const Error error = failure(Phrase{"The file has only %1 of its %2 lines.", {"%2", "6"}});
+        QCOMPARE(QString::fromStdString(error.message), S("The file has only %2 of its 6 lines."));
+        loadLanguage(QLocale(QStringLiteral("zh_CN")));
+        QCOMPARE(translatedError("eh::ReadingFile", error), S("文件只有 6 行中的 %2 行。"));
+        loadLanguage(QLocale(QStringLiteral("de")));
+        QCOMPARE(translatedError("eh::ReadingFile", error), S("Die Datei hat nur %2 ihrer 6 Zeilen."));
     }
 
     void english_isTheFallback()

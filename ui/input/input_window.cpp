@@ -137,7 +137,8 @@ Result<ReadingRequest> InputWindow::validateInput()
             showMessage(tr("Please enter the year the house was completed as four digits, such as 2024"),
                         true);
             txtCompleted_->setFocus();
-            return failure("The year the house was completed is not four digits", InputField::Completed);
+            return failure(EH_TRANSLATE_NOOP("eh::Request", "The year the house was completed is not four digits"),
+                           InputField::Completed);
         }
         fields.completedYear = year;
     }
@@ -146,7 +147,7 @@ Result<ReadingRequest> InputWindow::validateInput()
     if (!request) {
         const Error &error = request.error();
         // A name or sex problem stops the user (critical); a date is a slip.
-        showMessage(translated("eh::Request", error.message.c_str()), error.field != InputField::BirthDate);
+        showMessage(translatedError("eh::Request", error), error.field != InputField::BirthDate);
         if (error.field == InputField::Name)
             txtName_->setFocus();
         else if (error.field == InputField::Sex)

@@ -41,7 +41,7 @@ void Program::saveReading()
     // A file that open would refuse is not written; no need to ask anything first.
     const Result<std::string> file = serializeForSaving(reading_.request);
     if (!file) {
-        notSaved(QString::fromStdString(file.error().message));
+        notSaved(translatedError("eh::ReadingFile", file.error()));
         return;
     }
     const StoredName stored = nameAsStored(reading_.request.name);
@@ -65,7 +65,7 @@ void Program::saveReading()
 
     // The writer leaves out the same letters that nameAsStored does.
     if (const Status saved = writeFileAtomically(*path, bytes(*file)); !saved) {
-        notSaved(QString::fromStdString(saved.error().message));
+        notSaved(translatedError("eh::ReadingFile", saved.error()));
         return;
     }
     rememberFile(*path);
@@ -87,7 +87,7 @@ bool Program::openReadingAt(const QString &path)
     const Result<ReadingRequest> opened = openReadingFile(QFile::encodeName(path).toStdString());
     if (!opened) {
         services_.showMessage(parent,
-                              {programTitle(), translatedLines("eh::ReadingFile", opened.error().message),
+                              {programTitle(), translatedError("eh::ReadingFile", opened.error()),
                                MessageIcon::Critical, MessageButtons::Ok});
         return false;
     }
