@@ -65,10 +65,17 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
     if (parser.isSet(help)) {
         // Qt names the program after the running application, if any; the
         // name it was started with is what the user typed.
-        QString text = parser.helpText();
-        text = translated("eh::StartupOptions", "Usage: %1 [options] [file]").arg(programName)
-            + text.mid(text.indexOf(QLatin1Char('\n')));
-        return finished(0, text);
+        QStringList lines = parser.helpText().split(QLatin1Char('\n'));
+        lines.first() = translated("eh::StartupOptions", "Usage: %1 [options] [file]").arg(programName);
+        // Qt's section headings, through Qt's own translations: at --help
+        // no application object exists to install them for the parser.
+        for (QString &line : lines) {
+            for (const char *heading : {"Options:", "Arguments:"}) {
+                if (line == QLatin1StringView(heading))
+                    line = translated("QCommandLineParser", heading);
+            }
+        }
+        return finished(0, lines.join(QLatin1Char('\n')));
     }
     if (parser.isSet(version))
         return finished(0, fromView(kProgramTitle) + QLatin1Char(' ') + fromView(kProgramVersion));

@@ -1,6 +1,7 @@
 // The desktop program's command line, read in-process.
 #include <QTest>
 
+#include "language.h"
 #include "program_info.h"
 #include "startup_options.h"
 
@@ -45,6 +46,34 @@ private Q_SLOTS:
                      qPrintable(expected + QStringLiteral(" missing from:\n") + options.text));
         }
         QVERIFY(options.text.endsWith(QLatin1Char('\n')));
+    }
+
+    // The whole help in the reader's language, Qt's headings included.
+    void help_speaksTheReadersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("arguments");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Usage: eighthouse [options] [file]")
+                            << QStringLiteral("Options:") << QStringLiteral("Arguments:");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Aufruf: eighthouse [Optionen] [Datei]")
+                            << QStringLiteral("Optionen:") << QStringLiteral("Argumente:");
+        QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QString::fromUtf8("用法：eighthouse [選項] [檔案]")
+                               << QString::fromUtf8("選項：") << QString::fromUtf8("參數：");
+    }
+    void help_speaksTheReadersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, usage);
+        QFETCH(QString, options);
+        QFETCH(QString, arguments);
+        loadLanguage(QLocale(language));
+        const QStringList lines = read({QStringLiteral("--help")}).text.split(QLatin1Char('\n'));
+        loadLanguage(QLocale(QLocale::English));
+        QCOMPARE(lines.constFirst(), usage);
+        QVERIFY2(lines.contains(options), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines.contains(arguments), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     void version_namesTheProgramAndItsVersion()
