@@ -50,9 +50,10 @@ const QColor kRuleGrey(150, 150, 150);
 const QColor kFrameGrey(120, 120, 120);
 const QColor kFooterGrey(90, 90, 90);
 
+// std::string and the tables' string_views alike.
 QString text(std::string_view value)
 {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    return QString::fromUtf8(value);
 }
 
 QColor qColour(Rgb rgb)
@@ -60,10 +61,6 @@ QColor qColour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
 
 constexpr const char *kContext = "eh::PrintedReading";
 

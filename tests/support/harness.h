@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
@@ -22,6 +21,7 @@
 #include <utility>
 
 #include "fake_services.h"
+#include "fit_text.h"
 #include "input_window.h"
 #include "names.h"
 #include "program.h"
@@ -75,35 +75,6 @@ inline QStringList allLabelTexts(const QWidget &window)
     return texts;
 }
 
-// The width of the longest word of a label's text: a wrapping label cannot
-// break it. Chinese text breaks between any two characters.
-inline int longestWord(const QLabel &label)
-{
-    int widest = 0;
-    const QFontMetrics metrics(label.font());
-    QString word;
-    const auto endWord = [&] {
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-        word.clear();
-    };
-    // With a buddy, the access key's "&" is not shown.
-    QString shown = label.text();
-    if (label.buddy() != nullptr)
-        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    for (const QChar c : shown) {
-        const bool wide = c.script() == QChar::Script_Han || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F)
-            || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
-        if (c.isSpace() || wide)
-            endWord();
-        if (!c.isSpace())
-            word += c;
-        if (wide || c == QLatin1Char('-'))
-            endWord();
-    }
-    endWord();
-    return widest;
-}
-
 // Names of the visible labels and buttons under root whose text is cut off.
 inline QStringList clippedTexts(const QWidget &root)
 {
@@ -114,7 +85,7 @@ inline QStringList clippedTexts(const QWidget &root)
         const int room
             = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(label->indent(), 0);
         const bool fits = label->wordWrap()
-            ? label->heightForWidth(label->width()) <= label->height() && longestWord(*label) <= room + 1
+            ? label->heightForWidth(label->width()) <= label->height() && widestWord(*label) <= room + 1
             : label->sizeHint().width() <= label->width() + 1;
         if (!fits)
             clipped << label->objectName();

@@ -37,7 +37,7 @@ QString shownText(const QLabel &label)
     return text;
 }
 
-int longestWord(const QString &text, const QFontMetrics &metrics)
+int widestWordOf(const QString &text, const QFontMetrics &metrics)
 {
     int widest = 0;
     QString word;
@@ -154,6 +154,11 @@ void learnFirstPlace(const QWidget &control, FitMemory &memory)
 
 }  // namespace
 
+int widestWord(const QLabel &label)
+{
+    return widestWordOf(shownText(label), label.fontMetrics());
+}
+
 bool showsWholeText(const QWidget &control)
 {
     if (const auto *label = qobject_cast<const QLabel *>(&control)) {
@@ -164,7 +169,7 @@ bool showsWholeText(const QWidget &control)
         if (!label->wordWrap())
             return label->sizeHint().width() <= label->width() + 1;
         return label->heightForWidth(label->width()) <= label->height()
-            && longestWord(shownText(*label), label->fontMetrics()) <= label->contentsRect().width() + 1;
+            && widestWord(*label) <= label->contentsRect().width() + 1;
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(&control)) {
         QString text = button->text();

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <Qt>
 
+class QLabel;
 class QWidget;
 
 namespace eh {
@@ -11,6 +12,11 @@ namespace eh {
 // its present size and font: a wrapping label within its height and without
 // a word wider than itself (Chinese breaks between any two characters).
 bool showsWholeText(const QWidget &control);
+
+// The width of the longest word of a label's text as shown (an access key's
+// "&" left out): a wrapping label cannot break it. Chinese text breaks
+// between any two characters.
+int widestWord(const QLabel &label);
 
 // The free space around a control (in its parent's pixels) that it may grow
 // into when its text does not fit, and the alignment its text then takes.

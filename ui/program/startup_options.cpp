@@ -15,11 +15,6 @@ namespace eh {
 
 namespace {
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 StartupOptions finished(int status, QString text)
 {
     StartupOptions options;
@@ -35,7 +30,7 @@ StartupOptions finished(int status, QString text)
 StartupOptions startupOptions(const QStringList &arguments, const QString &workingFolder)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(fromView(kProgramTitle)
+    parser.setApplicationDescription(QString::fromUtf8(kProgramTitle)
                                      + translated("eh::StartupOptions",
                                                   ": the personal Kua number, trigram, element and the "
                                                   "good and bad directions of a person and a house."));
@@ -78,7 +73,7 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
         return finished(0, lines.join(QLatin1Char('\n')));
     }
     if (parser.isSet(version))
-        return finished(0, fromView(kProgramTitle) + QLatin1Char(' ') + fromView(kProgramVersion));
+        return finished(0, QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') + QString::fromUtf8(kProgramVersion));
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

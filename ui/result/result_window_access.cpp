@@ -15,11 +15,6 @@ namespace eh {
 
 namespace {
 
-QString name(std::string_view value)
-{
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 // A name in the reader's language.
 QString inWords(const std::string &value)
 {
@@ -51,7 +46,7 @@ QString ResultWindow::cellDescription(Direction direction, const DirectionSet &d
         return where;
     //: A direction grid's cell: direction, what it brings, the aspect's name.
     return tr("%1: %2 (%3)")
-        .arg(where, inWords(readerWording().aspectMeaning(*aspect)), name(aspectName(*aspect)));
+        .arg(where, inWords(readerWording().aspectMeaning(*aspect)), QString::fromUtf8(aspectName(*aspect)));
 }
 
 void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
@@ -94,7 +89,7 @@ void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
         lblDirection_[9 + k]->setAccessibleDescription(caption);
         lblResultHouse_[5 + k]->setAccessibleDescription(
             tr("The house's %1 (%2) direction")
-                .arg(inWords(readerWording().aspectMeaning(kAspects[k])), name(aspectName(kAspects[k]))));
+                .arg(inWords(readerWording().aspectMeaning(kAspects[k])), QString::fromUtf8(aspectName(kAspects[k]))));
     }
     lblResultHouse_[0]->setAccessibleDescription(tr("Your house trigram"));
     lblResultHouse_[1]->setAccessibleDescription(tr("Compass reading"));

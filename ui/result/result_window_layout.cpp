@@ -73,7 +73,7 @@ QString indexed(const char *name, int index)
 
 QString text(std::string_view value)
 {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    return QString::fromUtf8(value);
 }
 
 // A black picture box holding a direction map.

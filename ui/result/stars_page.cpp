@@ -14,15 +14,12 @@ namespace eh {
 
 namespace {
 
+// std::string and the tables' string_views alike.
 QString text(std::string_view value)
 {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    return QString::fromUtf8(value);
 }
 
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
 
 // The date as the schools' notes write it, in the reader's language.
 QString dateText(const BirthDate &date)
