@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "atomic_file.h"
+#include "mountains.h"
 #include "pictures.h"
 #include "program_info.h"
 #include "result_page.h"
@@ -85,6 +87,18 @@ QString paragraphs(std::string_view value)
     QString result = text(value);
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return result.trimmed();
+}
+
+// The notes on the schools' rules the reading was made under, one a line,
+// in the words of the result window and the command line's report.
+QString ruleNotes(const ReadingRequest &request, const Wording &wording, RuleNotes which)
+{
+    QStringList notes;
+    if (which == RuleNotes::All || request.rules.yearStart != YearStart::March)
+        notes << text(countedYearText(request, wording));
+    if (which == RuleNotes::All || request.rules.kua5 != Kua5Rule::Kun)
+        notes << text(kua5RuleText(request.rules.kua5, wording));
+    return notes.join(QLatin1Char('\n'));
 }
 
 // Where each direction lies on a 3 x 3 grid, north at the top: column, row.
@@ -288,7 +302,7 @@ void pictureBox(Canvas &canvas, double x, double y, double width, const QString 
     canvas.picture(picture, x + (width - kPicture) / 2.0, y + 37, kPicture);
 }
 
-double profileSection(Canvas &canvas, const Reading &reading, double y)
+double profileSection(Canvas &canvas, const Reading &reading, RuleNotes rules, double y)
 {
     const Profile &profile = reading.profile;
     y = heading(canvas, y, ResultPage::kTabTitles[0]);
@@ -318,6 +332,17 @@ double profileSection(Canvas &canvas, const Reading &reading, double y)
                      .arg(text(canvas.words().group(profile.group))),
                  canvas.font(11, true), kMaroon);
     y += 22;
+
+    // Why the Kua number leads to this row, where the window says it too:
+    // between the group and the element's text.
+    const QString notes = ruleNotes(reading.request, canvas.words(), rules);
+    if (!notes.isEmpty()) {
+        const QFont bold = canvas.font(8.5, true);
+        const double notesHeight = canvas.heightOf(kDesignWidth, notes, bold);
+        canvas.write(0, y, kDesignWidth, notesHeight + 2, notes, bold, Qt::black,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        y += notesHeight + 8;
+    }
 
     const QFont body = canvas.font(9);
     const QString description = paragraphs(canvas.words().elementText(profile.element));
@@ -434,21 +459,38 @@ double compatibilitySection(Canvas &canvas, const Reading &reading, double y)
                text(canvas.words().trigram(reading.profile.trigram)), pictureFile(reading.profile.trigram));
     y += 102;
 
-    const std::array<std::pair<const char *, QString>, 4> rows{{
-        {EH_TRANSLATE_NOOP("eh::PrintedReading", "Compass Reading"), text(house.compassRange)},
-        {EH_TRANSLATE_NOOP("eh::PrintedReading", "Facing Direction"),
-         text(canvas.words().direction(house.facing, DirectionForm::Hyphenated))},
-        {EH_TRANSLATE_NOOP("eh::PrintedReading", "Sitting Direction"),
-         text(canvas.words().direction(house.sitting, DirectionForm::Hyphenated))},
-        {EH_TRANSLATE_NOOP("eh::PrintedReading", "House Trigram Compatibility"),
-         text(canvas.words().ratingCaption(house.rating))},
-    }};
+    std::vector<std::pair<const char *, QString>> rows{
+        {EH_TRANSLATE_NOOP("eh::PrintedReading", "Compass Reading"), text(house.compassRange)}};
+    // A facing given as a bearing also names its degrees and mountain.
+    if (reading.mountain) {
+        rows.emplace_back(EH_TRANSLATE_NOOP("eh::PrintedReading", "Bearing"),
+                          text(bearingText(reading.mountain->bearingTenths) + "\u00B0"));
+        rows.emplace_back(EH_TRANSLATE_NOOP("eh::PrintedReading", "Mountain"),
+                          text(mountainText(reading.mountain->mountain)));
+    }
+    rows.emplace_back(EH_TRANSLATE_NOOP("eh::PrintedReading", "Facing Direction"),
+                      text(canvas.words().direction(house.facing, DirectionForm::Hyphenated)));
+    rows.emplace_back(EH_TRANSLATE_NOOP("eh::PrintedReading", "Sitting Direction"),
+                      text(canvas.words().direction(house.sitting, DirectionForm::Hyphenated)));
+    rows.emplace_back(EH_TRANSLATE_NOOP("eh::PrintedReading", "House Trigram Compatibility"),
+                      text(canvas.words().ratingCaption(house.rating)));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool rating = i + 1 == rows.size();
         canvas.write(0, y, 200, 16, canvas.say(rows[i].first), canvas.font(9, true));
         canvas.write(210, y, 300, 16, rows[i].second, canvas.font(rating ? 10 : 9, rating),
                      rating ? kMaroon : QColor(Qt::black));
         y += 17;
+    }
+
+    // A bearing this close to an edge may belong to the neighbouring range,
+    // which would change the whole house reading.
+    if (reading.mountain && reading.mountain->nearEdge()) {
+        const QString warning = text(edgeWarningText(*reading.mountain, canvas.words()));
+        const QFont body = canvas.font(9);
+        const double height = canvas.heightOf(kDesignWidth, warning, body);
+        canvas.write(0, y + 2, kDesignWidth, height + 2, warning, body, kMaroon,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        y += height + 6;
     }
     return y + 8;
 }
@@ -654,7 +696,8 @@ QString reportTitle(const Reading &reading, const Wording &wording)
         {reading.request.name}));
 }
 
-Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed, const Wording &wording)
+Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed, const Wording &wording,
+                   RuleNotes rules)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -664,7 +707,7 @@ Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate prin
     Canvas canvas(painter, device, wording);
 
     double y = header(canvas, reading);
-    y = profileSection(canvas, reading, y);
+    y = profileSection(canvas, reading, rules, y);
     personalDirectionsSection(canvas, reading, y);
     const int pages = pageCount(reading);
     footer(canvas, printed, 1, pages);
@@ -693,7 +736,8 @@ Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate prin
     return Done{};
 }
 
-Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed, const Wording &wording)
+Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed, const Wording &wording,
+                             RuleNotes rules)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -705,7 +749,7 @@ Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed,
                                          QPageLayout::Millimeter));
         writer.setTitle(reportTitle(reading, wording));
         writer.setCreator(text(kProgramTitle) + QLatin1Char(' ') + text(kProgramVersion));
-        const Status painted = paintReport(reading, writer, printed, wording);
+        const Status painted = paintReport(reading, writer, printed, wording, rules);
         if (!painted)
             return painted.error();
     }
@@ -715,9 +759,9 @@ Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed,
 }
 
 Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed,
-                      const Wording &wording)
+                      const Wording &wording, RuleNotes rules)
 {
-    const Result<QByteArray> pdf = reportPdf(reading, paper, printed, wording);
+    const Result<QByteArray> pdf = reportPdf(reading, paper, printed, wording, rules);
     if (!pdf)
         return pdf.error();
     return writeFileAtomically(path, *pdf);

@@ -798,6 +798,14 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
         <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s. The stars: %1.</source>
         <translation>In jedem Palast: der Bergstern (Sitzseite) oben links, der Wasserstern (Blickseite) oben rechts, der Periodenstern darunter; J der Stern des Jahres, M der des Monats. Die Sterne: %1.</translation>
     </message>
+    <message>
+        <source>Bearing</source>
+        <translation>Peilung</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berg</translation>
+    </message>
 </context>
 <context>
     <name>eh::Program</name>
@@ -854,6 +862,10 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>The new rules apply to the next reading. The reading shown keeps the rules it was made under.</source>
+        <translation>Die neuen Regeln gelten ab der nächsten Deutung. Die angezeigte Deutung behält die Regeln, nach denen sie erstellt wurde.</translation>
     </message>
 </context>
 <context>

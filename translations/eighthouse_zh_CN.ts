@@ -798,6 +798,14 @@ Each one is small, easy to use and free to download. Find the one that helps you
         <source>In each palace: the mountain (sitting) star top left, the water (facing) star top right, the period star below them; Y this year&apos;s star, M this month&apos;s. The stars: %1.</source>
         <translation>每宫：山星（坐）在左上，向星（向）在右上，运星在其下；年为今年的星，月为本月的星。九星：%1。</translation>
     </message>
+    <message>
+        <source>Bearing</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>山向</translation>
+    </message>
 </context>
 <context>
     <name>eh::Program</name>
@@ -854,6 +862,10 @@ Save the reading anyway?</source>
     <message>
         <source>The file &quot;%1&quot; no longer exists. It has been removed from the list of recent files.</source>
         <translation>文件“%1”已不存在，已从最近使用的文件清单中移除。</translation>
+    </message>
+    <message>
+        <source>The new rules apply to the next reading. The reading shown keeps the rules it was made under.</source>
+        <translation>新的规则从下一次解读起生效。当前显示的解读保留其生成时所用的规则。</translation>
     </message>
 </context>
 <context>

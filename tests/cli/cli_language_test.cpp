@@ -77,6 +77,49 @@ TEST(CliLanguage, PdfInTheReadersLanguage)
     EXPECT_EQ(pdfInfo(pdf)["Title"], "Ann 的八宅风水解读");
 }
 
+// The rules the reading was made under, the bearing, its mountain and the
+// warning of a bearing near an edge are on paper in the reader's language,
+// as in the text report.
+class PdfNotesLanguage : public testing::TestWithParam<ReportCase> { };
+
+TEST_P(PdfNotesLanguage, NameTheRulesAndTheBearing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("kim.pdf"));
+    // A woman of Kua 5 born before Lichun, in a house facing 160.5 degrees.
+    const CliRun run
+        = RunCli({"reading", "--name", "Kim", "--sex", "female", "--born", "1973-02-02", "--facing", "160.5",
+                  "--year-start=lichun", "--kua5=by-sex", "--pdf", pdf.toStdString()},
+                 {}, RunOptions{.environment = {"LANGUAGE=" + GetParam().language, "LC_ALL=C.UTF-8"}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = eh::test::squeezed(pdfText(pdf));
+    for (const std::string &expected : GetParam().expected)
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing from\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PdfNotesLanguage,
+    testing::Values(
+        ReportCase{"en",
+                   {"Counted year 1972: the year 1973 starts at Lichun, 4 February 1973",
+                    "Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)", "Bearing 160.5\u00B0",
+                    "Mountain Bing (\u4E19)",
+                    "The bearing 160.5\u00B0 lies within 3\u00B0 of the edge of its compass range: the house "
+                    "could face the neighbouring range 112.5 - 157.5 (South East)."}},
+        ReportCase{"de",
+                   {"Gezähltes Jahr 1972: Das Jahr 1973 beginnt mit Lichun am 4. Februar 1973",
+                    "Kua 5 nach Geschlecht: Männer erhalten die Zeile von Kun, Frauen die von Gen (Kua 8)",
+                    "Peilung 160.5\u00B0", "Berg Bing (\u4E19)",
+                    "Die Peilung 160.5\u00B0 liegt weniger als 3\u00B0 vom Rand ihres Kompassbereichs"}},
+        ReportCase{"zh_CN",
+                   {"1973 年始于立春，1973年2月4日", "命卦数 5 依性别：男性取坤，女性取艮",
+                    "方位角 160.5\u00B0", "山向 Bing (\u4E19)", "距其罗盘范围的边界不到"}},
+        ReportCase{"zh_TW",
+                   {"1973 年始於立春，1973年2月4日", "命卦數 5 依性別：男性取坤，女性取艮",
+                    "方位角 160.5\u00B0", "山向 Bing (\u4E19)", "距其羅盤範圍的邊界不到"}}),
+    [](const testing::TestParamInfo<ReportCase> &info) { return info.param.language; });
+
 TEST(CliLanguage, FollowsTheFirstLanguageItSpeaksAndOtherwiseEnglish)
 {
     const std::string english = RunCli(kAnn, {}, In("en")).out;

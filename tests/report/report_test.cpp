@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "language.h"
+#include "mountains.h"
 #include "pdf_tools.h"
 #include "printed_reading.h"
 #include "request.h"
@@ -541,6 +543,196 @@ TEST(ReportStars, NoChartNoThirdPage)
     ASSERT_TRUE(writeReportPdf(computeReading(request), path, Paper::A4, kPrinted).ok());
     EXPECT_EQ(test::pdfInfo(path).at("Pages"), "2");
 }
+
+}  // namespace
+}  // namespace eh
+
+namespace eh {
+namespace {
+
+// The request as the command line and the input window make it: the year
+// counted by the rule, a bearing when one is given.
+Reading readingBorn(Sex sex, BirthDate born, SchoolRules rules, std::optional<int> bearingTenths = {})
+{
+    RequestFields fields;
+    fields.name = "Kim";
+    fields.born = born;
+    fields.sex = sex;
+    fields.compassIndex = bearingTenths ? compassIndexForBearing(*bearingTenths) : 0;
+    fields.bearingTenths = bearingTenths;
+    fields.rules = rules;
+    const Result<ReadingRequest> request = validateRequest(fields);
+    EXPECT_TRUE(request.ok());
+    return computeReading(*request);
+}
+
+constexpr SchoolRules kDefaultRules{};
+constexpr SchoolRules kLichun{YearStart::Lichun, Kua5Rule::Kun};
+constexpr SchoolRules kLunar{YearStart::LunarNewYear, Kua5Rule::Kun};
+constexpr SchoolRules kBySex{YearStart::March, Kua5Rule::BySex};
+
+struct NotesCase {
+    const char *what;
+    Reading reading;
+    RuleNotes named;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+    // Whole words the pages hold (true) or must not (false), such as the
+    // trigram a Kua 5 person takes.
+    std::vector<std::pair<std::string, bool>> words;
+};
+
+void PrintTo(const NotesCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+const std::string kMarchNote = "starts on 1 March";
+const std::string kKunRule = "Kua 5: both sexes take the Kun row (Kua 2's)";
+const std::string kBySexRule = "Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)";
+const std::string kEdge = "lies within 3\u00B0 of the edge of its compass range";
+
+std::vector<NotesCase> notesCases()
+{
+    // A woman born 1 June 1972 and a man born 10 June 1977 both have Kua 5.
+    const BirthDate kuaFiveWoman{1, 6, 1972};
+    const BirthDate kuaFiveMan{10, 6, 1977};
+    return {
+        {"default rules, a range: no notes",
+         readingBorn(Sex::Female, kuaFiveWoman, kDefaultRules),
+         RuleNotes::OtherThanDefault,
+         {},
+         {kMarchNote, "starts at", "Kua 5", "Bearing", "Mountain", kEdge},
+         {{"Kun", true}, {"Ken", false}}},
+        {"Lichun",
+         readingBorn(Sex::Male, {3, 2, 2024}, kLichun),
+         RuleNotes::OtherThanDefault,
+         {"Counted year: 2023", "Counted year 2023: the year 2024 starts at Lichun, 4 February 2024"},
+         {"Kua 5", "Bearing"},
+         {}},
+        {"lunar new year",
+         readingBorn(Sex::Male, {9, 2, 2024}, kLunar),
+         RuleNotes::OtherThanDefault,
+         {"Counted year 2023: the year 2024 starts at the lunar new year, 10 February 2024"},
+         {"Kua 5", "Lichun"},
+         {}},
+        {"Kua 5 woman by sex: Ken, and why",
+         readingBorn(Sex::Female, kuaFiveWoman, kBySex),
+         RuleNotes::OtherThanDefault,
+         {kBySexRule},
+         {kMarchNote, "starts at"},
+         {{"Ken", true}}},
+        {"Kua 5 man by sex: Kun, the rule named",
+         readingBorn(Sex::Male, kuaFiveMan, kBySex),
+         RuleNotes::OtherThanDefault,
+         {kBySexRule},
+         {},
+         {{"Ken", false}, {"Kun", true}}},
+        {"bearing away from an edge",
+         readingBorn(Sex::Female, kuaFiveWoman, kDefaultRules, 1835),
+         RuleNotes::OtherThanDefault,
+         {"Bearing 183.5\u00B0", "Mountain Wu (\u5348)"},
+         {kEdge, "Kua 5"},
+         {}},
+        {"bearing near an edge",
+         readingBorn(Sex::Female, kuaFiveWoman, kDefaultRules, 1605),
+         RuleNotes::OtherThanDefault,
+         {"Bearing 160.5\u00B0", "Mountain Bing (\u4E19)",
+          "The bearing 160.5\u00B0 " + kEdge
+              + ": the house could face the neighbouring range 112.5 - 157.5 (South East)."},
+         {},
+         {}},
+        {"default rules named when asked",
+         readingBorn(Sex::Female, kuaFiveWoman, kDefaultRules),
+         RuleNotes::All,
+         {"Counted year 1972: the year 1972 starts on 1 March", kKunRule},
+         {kBySexRule},
+         {}},
+        {"every note at once",
+         readingBorn(Sex::Female, {3, 2, 2024}, {YearStart::Lichun, Kua5Rule::BySex}, 3362),
+         RuleNotes::OtherThanDefault,
+         {"starts at Lichun, 4 February 2024", kBySexRule, "Bearing 336.2\u00B0",
+          "The bearing 336.2\u00B0 " + kEdge},
+         {},
+         {}},
+    };
+}
+
+class ReportNotes : public ::testing::TestWithParam<NotesCase> { };
+
+// The notes the result window shows beside the reading are on paper too,
+// and only where the window has them.
+TEST_P(ReportNotes, SayWhatTheWindowSays)
+{
+    const NotesCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.pdf"));
+    const Status written = writeReportPdf(c.reading, path, Paper::Letter, kPrinted, kEnglish, c.named);
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    const std::string text = test::pdfText(path);
+    // Notes wrap; they are read as one paragraph.
+    const std::string flowing = test::squeezed(text);
+    for (const std::string &phrase : c.present)
+        EXPECT_NE(flowing.find(phrase), std::string::npos) << "missing: " << phrase << "\n" << text;
+    for (const std::string &phrase : c.absent)
+        EXPECT_EQ(flowing.find(phrase), std::string::npos) << "unexpected: " << phrase << "\n" << text;
+    const std::vector<PdfWord> words = test::pdfWords(path);
+    for (const auto &[word, held] : c.words) {
+        const bool shown = std::ranges::any_of(words, [&](const PdfWord &w) { return w.text == word; });
+        EXPECT_EQ(shown, held) << word << "\n" << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportNotes, ::testing::ValuesIn(notesCases()));
+
+// A reading with every note, in each language, for each element's text (the
+// longest of the page), stays within its page: no word beyond the margins
+// or reaching into the footer.
+class ReportNotesFit : public ::testing::TestWithParam<const char *> {
+protected:
+    void TearDown() override { loadLanguage(QLocale(QLocale::English)); }
+};
+
+TEST_P(ReportNotesFit, OnEveryPageOfEveryLanguage)
+{
+    ASSERT_EQ(loadLanguage(QLocale(QString::fromLatin1(GetParam()))), QString::fromLatin1(GetParam()));
+    QTemporaryDir dir;
+    // Women born 1970 to 1978 (after Lichun) have every Kua number, so every element.
+    for (int year = 1970; year <= 1978; ++year) {
+        const Reading reading
+            = readingBorn(Sex::Female, {10, 6, year}, {YearStart::LunarNewYear, Kua5Rule::BySex}, 1595);
+        ASSERT_TRUE(reading.mountain && reading.mountain->nearEdge());
+        // Letter is the shorter page, and A4 no wider.
+        const QString path = dir.filePath(QStringLiteral("fit.pdf"));
+        ASSERT_TRUE(
+            writeReportPdf(reading, path, Paper::Letter, kPrinted, readerWording(), RuleNotes::All).ok());
+        const double width = 612;
+        const double margin = 15 / 25.4 * 72;
+        const std::vector<PdfWord> words = test::pdfWords(path);
+        ASSERT_FALSE(words.empty());
+        for (int page = 1; page <= 2; ++page) {
+            // The footer is the page's lowest line; everything else ends
+            // above the rule over it.
+            double footer = 0;
+            for (const PdfWord &word : words)
+                if (word.page == page)
+                    footer = std::max(footer, word.top);
+            for (const PdfWord &word : words) {
+                if (word.page != page)
+                    continue;
+                const std::string where = std::string(GetParam()) + " " + std::to_string(year) + " page "
+                    + std::to_string(page) + ": " + word.text;
+                EXPECT_GE(word.left, margin - 1) << where;
+                EXPECT_LE(word.right, width - margin + 1) << where;
+                if (word.top < footer - 1) {
+                    EXPECT_LE(word.bottom, footer - 4) << where;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportNotesFit, ::testing::Values("en", "de", "zh_CN", "zh_TW"));
 
 }  // namespace
 }  // namespace eh
