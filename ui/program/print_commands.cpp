@@ -27,6 +27,14 @@ Reading shownReading(const Reading &reading, const ResultWindow *window)
     return shown;
 }
 
+// A reading made under other rules than those now chosen names all of its
+// rules on paper, the defaults too, so that it never passes for a reading
+// made under the new ones.
+RuleNotes rulesToName(const Reading &reading, const SchoolRules &chosen)
+{
+    return reading.request.rules == chosen ? RuleNotes::OtherThanDefault : RuleNotes::All;
+}
+
 }  // namespace
 
 void Program::printReading()
@@ -35,8 +43,10 @@ void Program::printReading()
     QString reason;
     const Reading reading = shownReading(reading_, resultWindow_.get());
     const QDate printed = services_.today();
+    const RuleNotes named = rulesToName(reading, rules());
     const PrintJob job{reportTitle(reading, readerWording()), [&](QPagedPaintDevice &device) {
-                           const Status painted = paintReport(reading, device, printed, readerWording());
+                           const Status painted
+                               = paintReport(reading, device, printed, readerWording(), named);
                            if (!painted)
                                reason = text(painted.error().message);
                            return painted.ok();
@@ -52,9 +62,10 @@ void Program::previewReading()
 {
     const Reading reading = shownReading(reading_, resultWindow_.get());
     const QDate printed = services_.today();
+    const RuleNotes named = rulesToName(reading, rules());
     services_.previewPrint(resultWindow_.get(),
                            {reportTitle(reading, readerWording()), [&](QPagedPaintDevice &device) {
-                                return paintReport(reading, device, printed, readerWording()).ok();
+                                return paintReport(reading, device, printed, readerWording(), named).ok();
                             }});
 }
 
@@ -68,8 +79,8 @@ void Program::exportPdf()
          false, recentFiles_.lastFolder(), pdfFileName(reading)});
     if (!path)
         return;
-    if (const Status written
-        = writeReportPdf(reading, *path, defaultPaper(), services_.today(), readerWording());
+    if (const Status written = writeReportPdf(reading, *path, defaultPaper(), services_.today(),
+                                              readerWording(), rulesToName(reading, rules()));
         !written) {
         services_.showMessage(parent,
                               {programTitle(),

@@ -62,15 +62,27 @@ SchoolRules Program::rules() const
 void Program::showSettings(QWidget *parent)
 {
     // Window-modal, without a nested event loop; deletes itself when closed.
-    auto *dialog = new SchoolsDialog(rules(), parent);
+    const SchoolRules before = rules();
+    auto *dialog = new SchoolsDialog(before, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    connect(dialog, &QDialog::accepted, this, [this, dialog, before] {
         const SchoolRules chosen = dialog->rules();
         services_.writeSetting(kSchoolsSection, kYearStartKey,
                                QString::fromUtf8(yearStartName(chosen.yearStart)));
         services_.writeSetting(kSchoolsSection, kKua5Key, QString::fromUtf8(kua5Name(chosen.kua5)));
         if (inputWindow_)
             inputWindow_->setRules(chosen);
+        // The reading on screen is not made again: it stays the one the
+        // person was given, and its printout names the rules it was made
+        // under. The user must not take it for one under the new rules.
+        if (resultWindow_ && resultWindow_->isVisible() && chosen != before
+            && chosen != reading_.request.rules) {
+            services_.showMessage(resultWindow_.get(),
+                                  {programTitle(),
+                                   tr("The new rules apply to the next reading. The reading shown keeps "
+                                      "the rules it was made under."),
+                                   MessageIcon::Information, MessageButtons::Ok});
+        }
     });
     dialog->open();
 }

@@ -1,7 +1,8 @@
 // The schools' choices on the desktop: the Settings dialog from both
-// windows, kept in the settings store; the bearing field; and the result
+// windows, kept in the settings store; the bearing field; the result
 // window's notes, which appear only when a rule other than the default or a
-// bearing is in play.
+// bearing is in play; and a reading on screen, which keeps the rules it was
+// made under when the settings change, says so, and is printed under them.
 
 #include <QAction>
 #include <QComboBox>
@@ -12,9 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "harness.h"
+#include "pdf_tools.h"
 
 using namespace eh;
 using namespace eh::test;
@@ -44,6 +47,30 @@ QString labelText(const QWidget &window, const QString &name)
     return label && label->isVisibleTo(&window) ? label->text() : QString();
 }
 
+// Settings… of the result window, answered with the choices given.
+void changeSettingsFromTheResult(Harness &h, int yearStart, int kua5, bool ok)
+{
+    control<QAction>(h.result(), QStringLiteral("mnuSettings"))->trigger();
+    QDialog *dialog = settingsDialog(h.result());
+    QVERIFY(dialog);
+    choose(dialog, yearStart, kua5, ok);
+}
+
+const QString kKeepsItsRules = QStringLiteral(
+    "The new rules apply to the next reading. The reading shown keeps the rules it was made under.");
+
+// The text of a PDF held in memory, read as one paragraph.
+std::string flowingText(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("document.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    return squeezed(pdfText(path));
+}
+
 }  // namespace
 
 class SchoolsSettingsTest : public QObject {
@@ -67,6 +94,8 @@ private Q_SLOTS:
         QCOMPARE(h.services.settings.value(QStringLiteral("Schools/YearStart")), QStringLiteral("lichun"));
         QCOMPARE(h.services.settings.value(QStringLiteral("Schools/Kua5")), QStringLiteral("by-sex"));
         QCOMPARE(h.services.settings.value(QStringLiteral("Settings/Other")), QStringLiteral("kept"));
+        // No reading is shown yet: nothing to say about one.
+        QVERIFY(h.services.messages.isEmpty());
 
         h.requestReading(QStringLiteral("Bo"), 3, QStringLiteral("February"), 2024, true, 4);
         QVERIFY(h.program->resultWindow());
@@ -123,6 +152,134 @@ private Q_SLOTS:
         // March is still the year rule: only the Kua 5 note shows.
         QCOMPARE(labelText(h.result(), QStringLiteral("lblCountedYear")),
                  QStringLiteral("Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)"));
+    }
+
+    // Cy, a woman of Kua 5, is shown under the defaults (Kun); the
+    // settings then change, or not, from the result window.
+    void settingsChangedWhileAReadingIsShown_keepItAndSaySo_data()
+    {
+        QTest::addColumn<int>("yearStart");
+        QTest::addColumn<int>("kua5");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("another year start") << 1 << 0 << true << true;
+        QTest::newRow("another Kua 5 rule") << 0 << 1 << true << true;
+        QTest::newRow("both") << 2 << 1 << true << true;
+        QTest::newRow("OK without a change") << 0 << 0 << true << false;
+        QTest::newRow("Cancel") << 2 << 1 << false << false;
+    }
+    void settingsChangedWhileAReadingIsShown_keepItAndSaySo()
+    {
+        QFETCH(int, yearStart);
+        QFETCH(int, kua5);
+        QFETCH(bool, ok);
+        QFETCH(bool, told);
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Cy"), 1, QStringLiteral("June"), 1972, false, 0);
+        const Reading shown = h.program->reading();
+        changeSettingsFromTheResult(h, yearStart, kua5, ok);
+
+        QCOMPARE(h.services.messages.size(), told ? 1 : 0);
+        if (told) {
+            const MessageRequest &message = h.services.messages.constFirst().request;
+            QCOMPARE(message.text, kKeepsItsRules);
+            QCOMPARE(message.icon, MessageIcon::Information);
+            QCOMPARE(message.buttons, MessageButtons::Ok);
+        }
+        // The reading on screen is the one made before, under its rules.
+        QVERIFY(h.program->reading() == shown);
+        QCOMPARE(h.result().page().lblFengShuiTrigram.caption, std::string("Kun"));
+        QCOMPARE(labelText(h.result(), QStringLiteral("lblCountedYear")), QString());
+    }
+
+    // Going back to the rules the shown reading was made under needs no
+    // word: the reading matches the settings again.
+    void settingsBackToTheShownReadingsRules_sayNothingMore()
+    {
+        Harness h;
+        h.services.settings.insert(QStringLiteral("Schools/Kua5"), QStringLiteral("by-sex"));
+        h.start();
+        h.requestReading(QStringLiteral("Cy"), 1, QStringLiteral("June"), 1972, false, 0);
+        QCOMPARE(h.result().page().lblFengShuiTrigram.caption, std::string("Ken"));
+        changeSettingsFromTheResult(h, 0, 0, true);
+        QCOMPARE(h.services.messages.size(), 1);
+        changeSettingsFromTheResult(h, 0, 1, true);
+        QCOMPARE(h.services.messages.size(), 1);
+        QCOMPARE(h.result().page().lblFengShuiTrigram.caption, std::string("Ken"));
+    }
+
+    // Print, Print Preview and Export as PDF after the settings changed:
+    // the reading shown, with the rules it was made under named on paper,
+    // the defaults too when they are no longer the settings.
+    void printAfterSettingsChanged_namesTheShownReadingsRules_data()
+    {
+        QTest::addColumn<QString>("storedYearStart");
+        QTest::addColumn<QString>("storedKua5");
+        QTest::addColumn<int>("yearStart");
+        QTest::addColumn<int>("kua5");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QString march = QStringLiteral("Counted year 1969: the year 1970 starts on 1 March");
+        const QString kun = QStringLiteral("Kua 5: both sexes take the Kun row (Kua 2's)");
+        const QString lichun
+            = QStringLiteral("Counted year 1969: the year 1970 starts at Lichun, 4 February 1970");
+        const QString bySex
+            = QStringLiteral("Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)");
+        QTest::newRow("defaults, then Lichun by sex")
+            << QString() << QString() << 1 << 1 << QStringList{march, kun} << QStringList{lichun, bySex};
+        QTest::newRow("Lichun by sex, then the defaults")
+            << QStringLiteral("lichun") << QStringLiteral("by-sex") << 0 << 0 << QStringList{lichun, bySex}
+            << QStringList{march, kun};
+        QTest::newRow("defaults unchanged: nothing named")
+            << QString() << QString() << 0 << 0 << QStringList{} << QStringList{march, kun, lichun, bySex};
+    }
+    void printAfterSettingsChanged_namesTheShownReadingsRules()
+    {
+        QFETCH(QString, storedYearStart);
+        QFETCH(QString, storedKua5);
+        QFETCH(int, yearStart);
+        QFETCH(int, kua5);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        Harness h;
+        if (!storedYearStart.isEmpty())
+            h.services.settings.insert(QStringLiteral("Schools/YearStart"), storedYearStart);
+        if (!storedKua5.isEmpty())
+            h.services.settings.insert(QStringLiteral("Schools/Kua5"), storedKua5);
+        h.start();
+        // Ann, born 10 January 1970: counted for 1969 by either year start.
+        h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
+        changeSettingsFromTheResult(h, yearStart, kua5, true);
+
+        h.services.printAccepted = true;
+        control<QAction>(h.result(), QStringLiteral("mnuPrintReading"))->trigger();
+        control<QAction>(h.result(), QStringLiteral("mnuPrintPreview"))->trigger();
+        QTemporaryDir folder;
+        const QString exported = folder.filePath(QStringLiteral("ann.pdf"));
+        h.services.fileAnswers.enqueue(exported);
+        control<QAction>(h.result(), QStringLiteral("mnuExportPdf"))->trigger();
+        QCOMPARE(h.services.printDialogs.size(), 1);
+        QCOMPARE(h.services.previews.size(), 1);
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::array<std::pair<const char *, QByteArray>, 3> documents{
+            {{"printed", h.services.printDialogs.constFirst().pdf},
+             {"previewed", h.services.previews.constFirst().pdf},
+             {"exported", file.readAll()}}};
+        for (const auto &[way, pdf] : documents) {
+            const QString how = QLatin1StringView(way);
+            const std::string text = flowingText(pdf);
+            QVERIFY2(text.find("Ms. Ann") != std::string::npos, way);
+            for (const QString &phrase : present)
+                QVERIFY2(
+                    text.find(phrase.toStdString()) != std::string::npos,
+                    qPrintable(
+                        QStringLiteral("%1 misses: %2\n%3").arg(how, phrase, QString::fromStdString(text))));
+            for (const QString &phrase : absent)
+                QVERIFY2(text.find(phrase.toStdString()) == std::string::npos,
+                         qPrintable(QStringLiteral("%1 holds: %2").arg(how, phrase)));
+        }
     }
 
     void bearing_selectsItsRangeAndNamesTheMountain()
