@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "harness.h"
+#include "mountains.h"
 #include "names.h"
 #include "pdf_tools.h"
 #include "reading.h"
@@ -158,11 +159,17 @@ private:
              QStringLiteral("157.4"), 1, QStringLiteral("January"), 1900, false, 7});
     }
 
-    // The desktop program's reading for a case, requested in its input window.
+    // The desktop program's reading for a case, requested in its input
+    // window; a facing given as a bearing (with its decimal point, as the
+    // command line takes one) is typed into the bearing field.
     static void requestOnDesktop(Harness &h, const Case &c)
     {
         h.start();
-        h.requestReading(c.name, c.day, c.month, c.year, c.male, c.compassIndex);
+        h.fill(c.name, c.day, c.month, c.year, c.male, c.compassIndex);
+        if (c.facing.contains(QLatin1Char('.')) && parseBearingTenths(c.facing.toStdString()))
+            QTest::keyClicks(control<QLineEdit>(h.input(), QStringLiteral("txtBearing")), c.facing);
+        h.proceed();
+        Harness::settle();
     }
 
 private Q_SLOTS:
