@@ -2,21 +2,78 @@
 // compass range.
 #include "mountains.h"
 
+#include <charconv>
+
 #include "house.h"
 #include "translate_noop.h"
 #include "wording.h"
 
 namespace eh {
 
-FacingMountain facingMountain(int bearingTenths)
+Bearing Bearing::ofTenths(int tenths)
+{
+    Bearing bearing;
+    bearing.tenths_ = tenths;
+    return bearing;
+}
+
+std::optional<Bearing> Bearing::parse(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(whole) || (point != std::string_view::npos && !digits(fraction)))
+        return std::nullopt;
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (whole.size() > 3)
+        return std::nullopt;
+    int degrees = 0;
+    for (const char c : whole)
+        degrees = degrees * 10 + (c - '0');
+    if (degrees >= kTenthsInCircle / 10)
+        return std::nullopt;
+    Bearing bearing;
+    bearing.tenths_ = degrees * 10 + (fraction.empty() ? 0 : fraction.front() - '0');
+    if (fraction.size() > 1)
+        bearing.finerDigits_ = std::string(fraction.substr(1));
+    return bearing;
+}
+
+std::string Bearing::text() const
+{
+    return bearingText(tenths_) + finerDigits_;
+}
+
+double Bearing::degrees() const
+{
+    if (finerDigits_.empty())
+        return tenths_ / 10.0;
+    // Correctly rounded and independent of the locale.
+    const std::string written = text();
+    double value = 0;
+    std::from_chars(written.data(), written.data() + written.size(), value);
+    return value;
+}
+
+FacingMountain facingMountain(const Bearing &bearing)
 {
     FacingMountain facing;
-    facing.bearingTenths = bearingTenths;
-    facing.mountain = mountainIndex(bearingTenths);
-    // Where the bearing lies in its range, 0 at the lower edge.
-    const int within = (bearingTenths + kRangeWidth / 2) % kRangeWidth;
-    const int own = compassIndexForBearing(bearingTenths);
-    if (within <= kEdgeMargin)
+    facing.bearing = bearing;
+    const int tenths = bearing.tenths();
+    facing.mountain = mountainIndex(tenths);
+    // Where the bearing lies in its range, 0 at the lower edge, cut to
+    // tenths. The lower margin ends on a tenth that the bearing may pass by
+    // its finer decimals; the upper margin starts on one, which the cut
+    // bearing reaches exactly when the bearing does.
+    const int within = (tenths + kRangeWidth / 2) % kRangeWidth;
+    const int own = compassIndexForBearing(tenths);
+    if (within < kEdgeMargin || (within == kEdgeMargin && bearing.finerDigits().empty()))
         facing.neighbourCompassIndex = (own + 7) % 8;  // the range before, counter-clockwise
     else if (kRangeWidth - within <= kEdgeMargin)
         facing.neighbourCompassIndex = (own + 1) % 8;
@@ -69,7 +126,7 @@ std::string edgeWarningText(const FacingMountain &facing, const Wording &wording
         EH_TRANSLATE_NOOP("eh::Schools",
                           "The bearing %1\u00B0 lies within 3\u00B0 of the edge of its compass range: "
                           "the house could face the neighbouring range %2 (%3)."),
-        {bearingText(facing.bearingTenths), std::string(neighbour.compassRange),
+        {facing.bearing.text(), std::string(neighbour.compassRange),
          wording.direction(neighbour.facing)});
 }
 

@@ -53,8 +53,8 @@ Reading computeReading(const ReadingRequest &request)
     reading.profile
         = profileReading(kuaNumber(request.countedYear, request.sex), request.rules.kua5, request.sex);
     reading.house = houseReading(request.compassIndex, reading.profile.trigram);
-    if (request.bearingTenths)
-        reading.mountain = facingMountain(*request.bearingTenths);
+    if (request.bearing)
+        reading.mountain = facingMountain(*request.bearing);
     if (reading.mountain && request.completedYear)
         reading.stars = houseChart(*request.completedYear, reading.mountain->mountain);
     return reading;

@@ -24,9 +24,9 @@ struct ReadingRequest {
     int compassIndex = 0;  // 0 to 7, the position in the list of compass ranges
     // The rules the year was counted and the Kua 5 row chosen with.
     SchoolRules rules;
-    // The facing as an exact bearing in tenths of a degree, when given so;
-    // it lies in the range of compassIndex.
-    std::optional<int> bearingTenths;
+    // The facing as a bearing, exactly as written, when given so; it lies in
+    // the range of compassIndex.
+    std::optional<Bearing> bearing;
     // The year the house was completed, 1864 to 2043, for its Flying Stars
     // chart; only together with a bearing.
     std::optional<int> completedYear;

@@ -37,8 +37,8 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
         return failure(EH_TRANSLATE_NOOP("eh::Request", "The compass index must be 0 to 7"),
                        InputField::Facing);
 
-    if (fields.bearingTenths) {
-        const int tenths = *fields.bearingTenths;
+    if (fields.bearing) {
+        const int tenths = fields.bearing->tenths();
         if (tenths < 0 || tenths >= kTenthsInCircle)
             return failure(
                 EH_TRANSLATE_NOOP("eh::Request", "The bearing must be at least 0 and below 360 degrees"),
@@ -46,12 +46,12 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
         if (compassIndexForBearing(tenths) != *fields.compassIndex)
             return failure(
                 Phrase{EH_TRANSLATE_NOOP("eh::Request", "The bearing %1\u00B0 lies outside the compass range %2"),
-                       {bearingText(tenths), std::string(houseFor(*fields.compassIndex).compassRange)}},
+                       {fields.bearing->text(), std::string(houseFor(*fields.compassIndex).compassRange)}},
                 InputField::Facing);
     }
 
     if (fields.completedYear) {
-        if (!fields.bearingTenths)
+        if (!fields.bearing)
             return failure(EH_TRANSLATE_NOOP("eh::Request",
                                              "The Flying Stars chart of the year the house was completed needs "
                                              "the mountain it faces: please enter the bearing in degrees as "
@@ -67,15 +67,20 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
                           countedYear(born, fields.rules.yearStart),
                           *fields.compassIndex,
                           fields.rules,
-                          fields.bearingTenths,
+                          fields.bearing,
                           fields.completedYear};
 }
 
-ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear, int compassIndex)
+int marchBirthYear(int month, int countedYear)
 {
-    const int birthYear = month <= 2 ? countedYear + 1 : countedYear;  // undoes kuaYear
-    return ReadingRequest{
-        std::move(name), sex, {day, month, birthYear}, countedYear, compassIndex, {}, {}, {}};
+    return month <= 2 ? countedYear + 1 : countedYear;  // undoes kuaYear
+}
+
+ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear, int compassIndex,
+                             const SchoolRules &rules, std::optional<int> birthYear)
+{
+    const int year = birthYear ? *birthYear : marchBirthYear(month, countedYear);
+    return ReadingRequest{std::move(name), sex, {day, month, year}, countedYear, compassIndex, rules, {}, {}};
 }
 
 }  // namespace eh

@@ -22,9 +22,9 @@ struct RequestFields {
                                      InputField::BirthDate);
     Result<Sex> sex = failure(std::string(kSpecifyYourSex), InputField::Sex);
     Result<int> compassIndex = 0;
-    // The facing as a bearing in tenths of a degree, when given so; it must
-    // lie in the range of compassIndex.
-    std::optional<int> bearingTenths;
+    // The facing as a bearing, when given so; it must lie in the range of
+    // compassIndex.
+    std::optional<Bearing> bearing;
     SchoolRules rules;
     // The year the house was completed, when given; it needs the bearing.
     std::optional<int> completedYear;
@@ -36,10 +36,17 @@ struct RequestFields {
 // rule chosen (March by default).
 Result<ReadingRequest> validateRequest(const RequestFields &fields);
 
+// The birth year that a counted year stands for under the March rule, the
+// only rule a reading file of six lines knows: January and February count
+// for the year before.
+int marchBirthYear(int month, int countedYear);
+
 // The request a reading file holds: the year stored there is the counted
-// year, from which the birth year follows. A file is not held to the input
-// checks (an empty name, or the 31st of April, opens as it was saved).
-ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear,
-                             int compassIndex);
+// year, the rules those the reading was made with, and the birth year the
+// real one when the file gives it, else the one the March rule gives. A
+// file is not held to the input checks (an empty name, or the 31st of
+// April, opens as it was saved).
+ReadingRequest storedRequest(std::string name, Sex sex, int day, int month, int countedYear, int compassIndex,
+                             const SchoolRules &rules = {}, std::optional<int> birthYear = std::nullopt);
 
 }  // namespace eh

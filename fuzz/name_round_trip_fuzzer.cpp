@@ -1,5 +1,6 @@
 // Saves a reading under any name and opens it again. The first bytes choose
-// the sex, the date and the facing, the rest is the name as typed. Whatever
+// the sex, the date, the facing and the schools' rules, the rest is the name
+// as typed. Whatever
 // the request road accepts, save must either write a file from which open
 // reads back exactly what save promised (the name as nameAsStored gives it,
 // every other field as given) or refuse only a file too large for open.
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fields.born = born;
     fields.sex = (data[0] & 1) != 0 ? eh::Sex::Female : eh::Sex::Male;
     fields.compassIndex = (data[0] >> 1) % eh::kCompassCount;
+    fields.rules.yearStart = static_cast<eh::YearStart>((data[0] >> 4) % 3);
+    fields.rules.kua5 = (data[0] & 0x40) != 0 ? eh::Kua5Rule::BySex : eh::Kua5Rule::Kun;
     const eh::Result<eh::ReadingRequest> request = eh::validateRequest(fields);
     if (!request)
         return 0;

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the reading-file parser. A file it accepts must
-// survive being written and read again unchanged.
+// survive being written and read again unchanged, the rules, the birth year
+// and the bearing of its extension lines included.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!reread || *reread != *parsed) {
         std::fprintf(stderr, "round trip changed the reading: %s\n",
                      reread ? "fields differ" : reread.error().message.c_str());
+        std::abort();
+    }
+    // What the writer makes of a reading it has read is what it wrote.
+    if (eh::serializeReading(*reread) != written) {
+        std::fputs("writing a read file again changed its bytes\n", stderr);
         std::abort();
     }
     // The name is read back exactly, so it is also what the file can hold.

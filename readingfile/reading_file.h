@@ -27,9 +27,14 @@ std::string scrambleText(std::string_view bytes);
 std::string unscrambleText(std::string_view bytes);
 
 // ---- Reading files: six scrambled lines, each ended by CR LF: name, sex,
-// month, day, year, compass index; then, only for a reading with a bearing
-// and the year the house was completed, the bearing ("183.5") and that
-// year. A file of six lines holds neither.
+// month, day, counted year, compass index; then, only for a reading with a
+// bearing and the year the house was completed, the bearing cut to tenths
+// ("183.5") and that year; then a "key=value" line for each value that
+// differs from the default: year-start, kua5, birth-year (the real one,
+// under any year start but March) and bearing (one that lines 7 and 8 do
+// not hold exactly). When the first six lines alone would give another
+// birth year or profile, the compass index is followed by "+", which
+// readers of six lines refuse. See the README for the whole format.
 
 // The name exactly as a reading file will hold it (UTF-8), and whether that
 // differs from the name given.

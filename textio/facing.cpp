@@ -200,20 +200,17 @@ std::variant<std::int16_t, FacingProblem> indexOrProblem(std::string_view text)
 
 }  // namespace
 
-std::optional<int> facingBearingTenths(std::string_view text)
+std::optional<Bearing> facingBearing(std::string_view text)
 {
     if (!parseFacing(text))
         return std::nullopt;
     const auto read = numberText(text);
     if (!read || !read->bearing)
         return std::nullopt;
-    const auto degrees = decimalBelow(read->number, kFullCircle);
-    if (!degrees)
-        return std::nullopt;
     // Minus zero is the one negative bearing parseFacing takes.
     if (read->negative)
-        return 0;
-    return degrees->whole * 10 + (degrees->fraction.empty() ? 0 : degrees->fraction.front() - '0');
+        return Bearing::ofTenths(0);
+    return Bearing::parse(read->number);
 }
 
 Result<int> parseFacing(std::string_view text)
@@ -260,8 +257,8 @@ Result<int> parseStarsFacing(std::string_view text)
                            + "\" is neither a bearing in degrees such as 183.5 nor one of the 24 mountains ("
                            + mountains + ")",
                        InputField::Facing);
-    if (const auto bearing = facingBearingTenths(text))
-        return mountainIndex(*bearing);
+    if (const auto bearing = facingBearing(text))
+        return mountainIndex(bearing->tenths());
     return failure("Flying Stars need the mountain the house faces, and the facing \"" + escapeControls(text)
                        + "\" is a compass index or range, which spans three mountains: give a bearing in "
                          "degrees such as 183.5 or "

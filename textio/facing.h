@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "mountains.h"
 #include "result.h"
 
 namespace eh::cli {
@@ -24,11 +25,10 @@ enum class FacingProblem {
 // Fails with facingMessage for the text's problem.
 Result<int> parseFacing(std::string_view text);
 
-// The bearing of a facing given as a bearing ("183.5", "8.0", "183°"), in
-// tenths of a degree with any further digits cut off, which keeps it in the
-// same compass range and mountain; nothing for an index, a range or a text
+// The bearing of a facing given as a bearing ("183.5", "8.0", "183°",
+// "25.55"), exactly as written; nothing for an index, a range or a text
 // parseFacing refuses.
-std::optional<int> facingBearingTenths(std::string_view text);
+std::optional<Bearing> facingBearing(std::string_view text);
 
 std::string facingMessage(std::string_view text, FacingProblem problem);
 

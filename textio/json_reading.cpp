@@ -76,12 +76,14 @@ std::vector<std::pair<std::string_view, ordered_json>> extraJson(const ReadingRe
         keys.emplace_back("year_start", yearStartName(request.rules.yearStart));
         keys.emplace_back("kua5", kua5Name(request.rules.kua5));
     }
-    if (request.bearingTenths) {
-        const FacingMountain facing = facingMountain(*request.bearingTenths);
-        keys.emplace_back("bearing", facing.bearingTenths / 10.0);
+    if (request.bearing) {
+        const FacingMountain facing = facingMountain(*request.bearing);
+        keys.emplace_back("bearing", facing.bearing.degrees());
         keys.emplace_back("mountain", kMountains[static_cast<std::size_t>(facing.mountain)].name);
         keys.emplace_back("near_edge", facing.nearEdge());
     }
+    if (request.completedYear)
+        keys.emplace_back("built", *request.completedYear);
     return keys;
 }
 

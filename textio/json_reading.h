@@ -32,9 +32,10 @@ extern const std::array<JsonKey, 14> kJsonKeys;
 nlohmann::ordered_json jsonValue(const RequestValue &value);
 
 // The keys after kJsonKeys, all from the request alone: year_start and kua5
-// (the rules used) when the user chose rules, and bearing, mountain and
-// near_edge when the facing was given as a bearing. Without either a
-// reading's JSON is exactly what it always was.
+// (the rules used) when the user chose rules, bearing, mountain and
+// near_edge when the facing was given as a bearing, and built when the year
+// the house was completed was given. Without any of them a reading's JSON is
+// exactly what it always was.
 std::vector<std::pair<std::string_view, nlohmann::ordered_json>> extraJson(const ReadingRequest &request,
                                                                            bool rulesGiven);
 

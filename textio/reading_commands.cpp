@@ -141,7 +141,7 @@ int show(const ReadingRequest &request, const Presentation &presentation)
     }
     std::string text = reportText(reading, presentation.colour, readerWording());
     if (stars)
-        text += "\n" + starsReportText(*stars, reading.request.bearingTenths);
+        text += "\n" + starsReportText(*stars, reading.request.bearing);
     return writeOut(text);
 }
 
@@ -174,6 +174,9 @@ int runOpenCommand(const CommandLine &line)
         complain(translatedErrorText("eh::ReadingFile", opened.error()));
         return kBadInput;
     }
+    // A file names only rules other than the defaults, as reading's JSON
+    // does when they were chosen.
+    presentation.rulesGiven = opened->rules != SchoolRules{};
     return show(*opened, presentation);
 }
 

@@ -166,7 +166,7 @@ std::string reportText(const Reading &reading, bool colour, const Wording &wordi
     appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Compass reading:")), house.compassRange);
     if (reading.mountain) {
         appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Bearing:")),
-                    bearingText(reading.mountain->bearingTenths) + "\u00B0");
+                    reading.mountain->bearing.text() + "\u00B0");
         appendField(out, label(wording, EH_TRANSLATE_NOOP("eh::Report", "Mountain:")),
                     mountainText(reading.mountain->mountain));
     }

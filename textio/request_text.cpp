@@ -54,7 +54,7 @@ Result<ReadingRequest> buildRequest(const RequestText &text)
                              + "\" is neither male nor female");
 
     fields.compassIndex = parseFacing(text.facing);
-    fields.bearingTenths = facingBearingTenths(text.facing);
+    fields.bearing = facingBearing(text.facing);
     fields.rules = text.rules;
     if (text.built) {
         const Result<int> year = readCompletedYear(*text.built);

@@ -91,7 +91,7 @@ int runStarsCommand(const CommandLine &line)
     chart.completed = completed;
     if (line.json)
         return writeOut(starsJson(chart).dump() + "\n");
-    return writeOut(starsReportText(chart, facingBearingTenths(*line.facing)));
+    return writeOut(starsReportText(chart, facingBearing(*line.facing)));
 }
 
 }  // namespace eh::cli

@@ -102,16 +102,16 @@ BirthDate localToday()
     return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
-std::string starsReportText(const FlyingStarsChart &chart, std::optional<int> bearingTenths)
+std::string starsReportText(const FlyingStarsChart &chart, const std::optional<Bearing> &bearing)
 {
     std::string out;
     const std::string title
         = formatted("eh::StarsReport", EH_TRANSLATE_NOOP("eh::StarsReport", "Flying Stars"));
     out.append(title).append("\n").append(displayWidth(title), '=').append("\n");
     std::string facing = mountainWithDirection(chart.facingMountain, chart.facing);
-    if (bearingTenths)
+    if (bearing)
         facing = formatted("eh::StarsReport", EH_TRANSLATE_NOOP("eh::StarsReport", "%1, bearing %2\u00B0"),
-                           facing, bearingText(*bearingTenths));
+                           facing, bearing->text());
     appendField(out, formatted("eh::StarsReport", EH_TRANSLATE_NOOP("eh::StarsReport", "Facing")), facing);
     appendField(out, formatted("eh::StarsReport", EH_TRANSLATE_NOOP("eh::StarsReport", "Sitting")),
                 mountainWithDirection(chart.sittingMountain, chart.sitting));

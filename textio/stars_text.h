@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flying_stars.h"
+#include "mountains.h"
 
 namespace eh::cli {
 
@@ -14,7 +15,7 @@ BirthDate localToday();
 
 // The Flying Stars chart as readable text, the nine palaces drawn as a
 // table, north at the top; the bearing when the facing was given so.
-std::string starsReportText(const FlyingStarsChart &chart, std::optional<int> bearingTenths);
+std::string starsReportText(const FlyingStarsChart &chart, const std::optional<Bearing> &bearing);
 
 // The chart as one JSON object: period, mountains, type, the two centre
 // stars and each palace's five stars, keys N, NE ... NW and C.

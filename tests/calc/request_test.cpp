@@ -41,7 +41,7 @@ TEST(ValidateRequest, BearingAndYearOfCompletionGiveTheHouseChart)
 {
     RequestFields fields = goodFields();
     fields.compassIndex = 0;
-    fields.bearingTenths = 1835;
+    fields.bearing = Bearing::ofTenths(1835);
     const Result<ReadingRequest> withoutYear = validateRequest(fields);
     ASSERT_TRUE(withoutYear.ok()) << withoutYear.error().message;
     EXPECT_FALSE(computeReading(*withoutYear).stars.has_value());
@@ -125,11 +125,11 @@ TEST(ValidateRequest, FirstFailingCheckGivesItsMessageAndField)
           "enter the bearing in degrees as well, such as 183.5",
           InputField::Facing}},
         {"completed 1863",
-         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 0, 1800, {}, 1863},
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 0, Bearing::ofTenths(1800), {}, 1863},
          {"The year the house was completed must lie between 1864 and 2043 (periods 1 to 9).",
           InputField::Completed}},
         {"completed 2044",
-         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 0, 1800, {}, 2044},
+         {"Ann", BirthDate{31, 5, 1970}, Sex::Male, 0, Bearing::ofTenths(1800), {}, 2044},
          {"The year the house was completed must lie between 1864 and 2043 (periods 1 to 9).",
           InputField::Completed}},
     };

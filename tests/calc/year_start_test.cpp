@@ -220,11 +220,11 @@ TEST(Mountains, EdgeWarningAtThreeDegreesAndInside)
         {3599, std::nullopt},
     };
     for (const Case &c : cases) {
-        const FacingMountain facing = facingMountain(c.tenths);
+        const FacingMountain facing = facingMountain(Bearing::ofTenths(c.tenths));
         EXPECT_EQ(facing.neighbourCompassIndex, c.neighbour) << c.tenths;
         EXPECT_EQ(facing.nearEdge(), !edgeWarningText(facing).empty()) << c.tenths;
     }
-    EXPECT_EQ(edgeWarningText(facingMountain(1605)),
+    EXPECT_EQ(edgeWarningText(facingMountain(Bearing::ofTenths(1605))),
               "The bearing 160.5\u00B0 lies within 3\u00B0 of the edge of its compass range: the house could "
               "face the neighbouring range 112.5 - 157.5 (South East).");
 }
@@ -236,12 +236,12 @@ TEST(ValidateRequest, BearingMustLieInTheGivenRange)
     fields.born = BirthDate{1, 6, 1970};
     fields.sex = Sex::Male;
     fields.compassIndex = 0;
-    fields.bearingTenths = 1800;
+    fields.bearing = Bearing::ofTenths(1800);
     ASSERT_TRUE(validateRequest(fields).ok());
-    EXPECT_EQ(computeReading(*validateRequest(fields)).mountain, facingMountain(1800));
-    fields.bearingTenths = 1574;
+    EXPECT_EQ(computeReading(*validateRequest(fields)).mountain, facingMountain(Bearing::ofTenths(1800)));
+    fields.bearing = Bearing::ofTenths(1574);
     EXPECT_EQ(validateRequest(fields).error().field, InputField::Facing);
-    fields.bearingTenths = 3600;
+    fields.bearing = Bearing::ofTenths(3600);
     EXPECT_EQ(validateRequest(fields).error().field, InputField::Facing);
 }
 

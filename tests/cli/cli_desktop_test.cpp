@@ -111,8 +111,27 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     QCOMPARE(Text(house.at("sitting")), Text(page.lblResultHouse[3].caption));
     QCOMPARE(Text(house.at("rating")), Text(page.lblResultHouse[4].caption));
     QCOMPARE(house.at("kua").get<int>(), reading.house.kua);
-    // A facing given as a bearing adds bearing, mountain and near_edge.
-    QCOMPARE(cli.size(), std::size_t{cli.contains("bearing") ? 17U : 14U});
+    // Rules other than the defaults add year_start and kua5; a facing given
+    // as a bearing adds bearing, mountain and near_edge; a year of
+    // completion adds built.
+    std::size_t keys = 14;
+    if (request.rules != SchoolRules{}) {
+        QCOMPARE(Text(cli.at("year_start")), Text(std::string(yearStartName(request.rules.yearStart))));
+        QCOMPARE(Text(cli.at("kua5")), Text(std::string(kua5Name(request.rules.kua5))));
+        keys += 2;
+    }
+    if (reading.mountain) {
+        QCOMPARE(cli.at("bearing").get<double>(), reading.mountain->bearing.degrees());
+        QCOMPARE(Text(cli.at("mountain")),
+                 Text(std::string(kMountains[static_cast<std::size_t>(reading.mountain->mountain)].name)));
+        QCOMPARE(cli.at("near_edge").get<bool>(), reading.mountain->nearEdge());
+        keys += 3;
+    }
+    if (request.completedYear) {
+        QCOMPARE(cli.at("built").get<int>(), *request.completedYear);
+        keys += 1;
+    }
+    QCOMPARE(cli.size(), keys);
     QCOMPARE(house.size(), std::size_t{7});
 }
 
@@ -263,6 +282,100 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
         QVERIFY(QFile::exists(file));
         CompareWithDesktop(CliOpen(file), h.program->reading(), h.result().page());
+    }
+
+    // A reading saved by the command line under any rules opens on the
+    // desktop as the command line's reading, while the desktop's settings
+    // hold other rules; saved again from there, the file is the same.
+    void cliSaveUnderRules_desktopOpensItUnderThoseRules_data()
+    {
+        QTest::addColumn<QStringList>("request");
+        QTest::addColumn<QString>("settingYearStart");
+        QTest::addColumn<QString>("settingKua5");
+        const QStringList people[] = {
+            {QStringLiteral("female"), QStringLiteral("1972-03-01")},  // Kua 5 woman
+            {QStringLiteral("male"), QStringLiteral("1977-06-01")},  // Kua 5 man
+            {QStringLiteral("female"), QStringLiteral("1972-02-29")},
+            {QStringLiteral("male"), QStringLiteral("1972-02-10")},  // between Lichun and the lunar new year
+            {QStringLiteral("male"), QStringLiteral("1985-01-30")},  // before both
+        };
+        const QStringList facings[] = {
+            {QStringLiteral("--facing"), QStringLiteral("0")},
+            {QStringLiteral("--facing"), QStringLiteral("157.5 - 202.5")},
+            {QStringLiteral("--facing"), QStringLiteral("160.55")},
+            {QStringLiteral("--facing"), QStringLiteral("25.55"), QStringLiteral("--built"), QStringLiteral("2010")},
+        };
+        const char *yearStarts[] = {"march", "lichun", "lunar-new-year"};
+        const char *kua5Rules[] = {"kun", "by-sex"};
+        for (const char *yearStart : yearStarts) {
+            for (const char *kua5 : kua5Rules) {
+                for (const QStringList &person : people) {
+                    for (const QStringList &facing : facings) {
+                        QStringList request{QStringLiteral("--sex"), person[0], QStringLiteral("--born"), person[1]};
+                        request << facing;
+                        const bool defaults = QLatin1String(yearStart) == QLatin1String("march")
+                            && QLatin1String(kua5) == QLatin1String("kun");
+                        if (!defaults)
+                            request << QStringLiteral("--year-start=%1").arg(QLatin1String(yearStart))
+                                    << QStringLiteral("--kua5=%1").arg(QLatin1String(kua5));
+                        // The settings hold the other year start and Kua 5 rule.
+                        const QString otherYear = QLatin1String(yearStart) == QLatin1String("lichun")
+                            ? QStringLiteral("lunar-new-year")
+                            : QStringLiteral("lichun");
+                        const QString otherKua5 = QLatin1String(kua5) == QLatin1String("kun")
+                            ? QStringLiteral("by-sex")
+                            : QStringLiteral("kun");
+                        QTest::addRow("%s", qPrintable(request.join(QLatin1Char(' '))))
+                            << request << otherYear << otherKua5;
+                    }
+                }
+            }
+        }
+    }
+    void cliSaveUnderRules_desktopOpensItUnderThoseRules()
+    {
+        QFETCH(QStringList, request);
+        QFETCH(QString, settingYearStart);
+        QFETCH(QString, settingKua5);
+        std::vector<std::string> arguments{"reading", "--name", "Ann"};
+        for (const QString &argument : request)
+            arguments.push_back(argument.toStdString());
+        arguments.push_back("--json");
+        const CliRun given = RunCli(arguments);
+        QVERIFY2(given.status == 0, given.err.c_str());
+
+        const QString file = path("rules.eih");
+        arguments[0] = "save";
+        arguments.back() = "-o";
+        arguments.push_back(file.toStdString());
+        const CliRun saved = RunCli(arguments);
+        QVERIFY2(saved.status == 0, saved.err.c_str());
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        written.close();
+        const Result<ReadingRequest> parsed
+            = parseReadingFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QVERIFY2(parsed.ok(), parsed.ok() ? "" : parsed.error().message.c_str());
+
+        Harness h;
+        h.services.settings.insert(QStringLiteral("Schools/YearStart"), settingYearStart);
+        h.services.settings.insert(QStringLiteral("Schools/Kua5"), settingKua5);
+        h.start();
+        h.services.fileAnswers.enqueue(file);
+        QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
+        Harness::settle();
+        QVERIFY(h.program->resultWindow());
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(h.program->reading(), computeReading(parsed.value()));
+        CompareWithDesktop(json::parse(given.out), h.program->reading(), h.result().page());
+
+        const QString again = path("rules-again.eih");
+        h.services.fileAnswers.enqueue(again);
+        QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QFile resaved(again);
+        QVERIFY(resaved.open(QIODevice::ReadOnly));
+        QCOMPARE(resaved.readAll(), bytes);
     }
 
     void lossySave_desktopOpensTheNameAsStored()

@@ -24,21 +24,37 @@ TEST(FacingBearing, EveryTenthAgreesWithTheTextDecision)
         const std::string text = bearingText(tenths);
         const Result<int> index = parseFacing(text);
         ASSERT_TRUE(index.ok()) << text;
-        EXPECT_EQ(facingBearingTenths(text), tenths) << text;
+        EXPECT_TRUE(facingBearing(text) == Bearing::ofTenths(tenths)) << text;
         EXPECT_EQ(compassIndexForBearing(tenths), *index) << text;
     }
 }
 
 TEST(FacingBearing, OnlyBearingsHaveOne)
 {
-    EXPECT_EQ(facingBearingTenths("183\u00B0"), 1830);
-    EXPECT_EQ(facingBearingTenths("157.49"), 1574);  // cut to the tenth: still South East
-    EXPECT_EQ(facingBearingTenths("359.99"), 3599);
-    EXPECT_EQ(facingBearingTenths("-0.0"), 0);
-    EXPECT_EQ(facingBearingTenths("4"), std::nullopt);
-    EXPECT_EQ(facingBearingTenths("157.5 - 202.5"), std::nullopt);
-    EXPECT_EQ(facingBearingTenths("360.0"), std::nullopt);
-    EXPECT_EQ(facingBearingTenths("north"), std::nullopt);
+    // The text the bearing is written as from then on, its tenths and the
+    // decimals beyond them.
+    struct Case {
+        const char *typed;
+        const char *text;
+        int tenths;
+        const char *finer;
+    };
+    const Case cases[] = {
+        {"183\u00B0", "183.0", 1830, ""},   {"157.49", "157.49", 1574, "9"},
+        {"359.99", "359.99", 3599, "9"},   {"-0.0", "0.0", 0, ""},
+        {"25.550", "25.55", 255, "5"},     {"007.25", "7.25", 72, "5"},
+        {"8.000", "8.0", 80, ""},          {"22.4999", "22.4999", 224, "999"},
+        {"183.5\u00B0", "183.5", 1835, ""},
+    };
+    for (const Case &c : cases) {
+        const std::optional<Bearing> bearing = facingBearing(c.typed);
+        ASSERT_TRUE(bearing.has_value()) << c.typed;
+        EXPECT_EQ(bearing->text(), c.text) << c.typed;
+        EXPECT_EQ(bearing->tenths(), c.tenths) << c.typed;
+        EXPECT_EQ(bearing->finerDigits(), c.finer) << c.typed;
+    }
+    for (const char *notABearing : {"4", "157.5 - 202.5", "360.0", "north", "359.99.1"})
+        EXPECT_FALSE(facingBearing(notABearing).has_value()) << notABearing;
 }
 
 // Kua 5 men and women, under both Kua 5 rules and with bearings, through

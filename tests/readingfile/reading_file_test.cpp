@@ -73,9 +73,10 @@ TEST(SerializeReading, WritesBearingAndYearOfCompletionAsTwoMoreLines)
     // Ann's range is 292.5 - 337.5.
     const std::string sixLines = serializeReading(kAnn);
     ReadingRequest withBearing = kAnn;
-    withBearing.bearingTenths = 3000;
-    // A bearing alone, or a year alone, writes exactly the six lines.
-    EXPECT_EQ(serializeReading(withBearing), sixLines);
+    withBearing.bearing = Bearing::ofTenths(3000);
+    // A bearing alone follows the six lines as a line of its own, which a
+    // reader of eight lines passes over; a year alone is not written.
+    EXPECT_EQ(serializeReading(withBearing), sixLines + FileOf({"bearing=300.0"}));
     ReadingRequest withYear = kAnn;
     withYear.completedYear = 2030;
     EXPECT_EQ(serializeReading(withYear), sixLines);
@@ -93,7 +94,7 @@ TEST(SerializeReading, WritesBearingAndYearOfCompletionAsTwoMoreLines)
     const Result<ReadingRequest> old = parseReadingFile(sixLines);
     ASSERT_TRUE(old.ok()) << old.error().message;
     EXPECT_EQ(*old, kAnn);
-    EXPECT_FALSE(old->bearingTenths.has_value());
+    EXPECT_FALSE(old->bearing.has_value());
     EXPECT_FALSE(old->completedYear.has_value());
 }
 
@@ -177,7 +178,7 @@ const ReadingRequest kBob = MakeReading("Bob", "Male", "June", "15", "1980", 5);
 // completed in 2030.
 ReadingRequest WithHouse(ReadingRequest request, int bearingTenths, int completed)
 {
-    request.bearingTenths = bearingTenths;
+    request.bearing = Bearing::ofTenths(bearingTenths);
     request.completedYear = completed;
     return request;
 }

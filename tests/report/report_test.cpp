@@ -494,7 +494,7 @@ TEST(ReportStars, AThirdPageHoldsTheChart)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ReadingRequest request = storedRequest("Ann Lee", Sex::Female, 5, 6, 1980, 0);
-    request.bearingTenths = 1835;
+    request.bearing = Bearing::ofTenths(1835);
     request.completedYear = 2030;
     const Reading reading = computeReading(request);
     ASSERT_TRUE(reading.stars.has_value());
@@ -538,7 +538,7 @@ TEST(ReportStars, NoChartNoThirdPage)
 {
     QTemporaryDir dir;
     ReadingRequest request = storedRequest("Ann Lee", Sex::Female, 5, 6, 1980, 0);
-    request.bearingTenths = 1835;
+    request.bearing = Bearing::ofTenths(1835);
     const QString path = dir.filePath(QStringLiteral("plain.pdf"));
     ASSERT_TRUE(writeReportPdf(computeReading(request), path, Paper::A4, kPrinted).ok());
     EXPECT_EQ(test::pdfInfo(path).at("Pages"), "2");

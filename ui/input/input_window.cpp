@@ -31,14 +31,14 @@ QString toQString(std::string_view text)
 
 // The bearing typed, in degrees, or a mountain chosen by its name, which
 // stands for the bearing of its middle.
-std::optional<int> typedBearing(const QString &text)
+std::optional<Bearing> typedBearing(const QString &text)
 {
     const QByteArray typed = text.trimmed().toUtf8();
     const std::string_view view(typed.constData(), static_cast<std::size_t>(typed.size()));
     if (const auto tenths = parseBearingTenths(view))
-        return tenths;
+        return Bearing::ofTenths(*tenths);
     if (const auto mountain = mountainNamed(view))
-        return *mountain * kMountainWidth;
+        return Bearing::ofTenths(*mountain * kMountainWidth);
     return std::nullopt;
 }
 }  // namespace
@@ -65,8 +65,8 @@ InputWindow::InputWindow(Services &services, WebLinks &links)
     connect(txtBearing_, &QLineEdit::textEdited, this, &InputWindow::bearingEdited);
     // Choosing a range by hand leaves a bearing that no longer fits behind.
     connect(cboCompass_, &QComboBox::activated, this, [this](int index) {
-        const auto tenths = typedBearing(txtBearing_->text());
-        if (tenths && compassIndexForBearing(*tenths) != index)
+        const auto bearing = typedBearing(txtBearing_->text());
+        if (bearing && compassIndexForBearing(bearing->tenths()) != index)
             txtBearing_->clear();
     });
     connect(forumLink_, &LinkLabel::clicked, this, [&links] { links.openForumHome(); });
@@ -120,8 +120,8 @@ Result<ReadingRequest> InputWindow::validateInput()
     fields.compassIndex = cboCompass_->currentIndex();
     fields.rules = rules_;
     if (!txtBearing_->text().trimmed().isEmpty()) {
-        fields.bearingTenths = typedBearing(txtBearing_->text());
-        if (!fields.bearingTenths)
+        fields.bearing = typedBearing(txtBearing_->text());
+        if (!fields.bearing)
             fields.compassIndex = failure(
                 tr("Please enter the bearing in degrees, at least 0 and below 360, with at most one "
                    "decimal, such as 183.5, or the name of one of the 24 mountains, such as Wu")
@@ -163,8 +163,8 @@ Result<ReadingRequest> InputWindow::validateInput()
 
 void InputWindow::bearingEdited(const QString &text)
 {
-    if (const auto tenths = typedBearing(text))
-        cboCompass_->setCurrentIndex(compassIndexForBearing(*tenths));
+    if (const auto bearing = typedBearing(text))
+        cboCompass_->setCurrentIndex(compassIndexForBearing(bearing->tenths()));
 }
 
 void InputWindow::proceed()
@@ -187,8 +187,7 @@ void InputWindow::showOpenedValues(const ReadingRequest &request)
     select(cboYear_, QStringLiteral("%1").arg(request.countedYear, 4, 10, QLatin1Char('0')));
     if (request.compassIndex >= 0 && request.compassIndex < cboCompass_->count())
         cboCompass_->setCurrentIndex(request.compassIndex);
-    txtBearing_->setText(request.bearingTenths ? QString::fromStdString(bearingText(*request.bearingTenths))
-                                               : QString());
+    txtBearing_->setText(request.bearing ? QString::fromStdString(request.bearing->text()) : QString());
     txtCompleted_->setText(request.completedYear ? QString::number(*request.completedYear) : QString());
 }
 

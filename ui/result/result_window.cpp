@@ -139,7 +139,7 @@ void ResultWindow::showSchoolNotes(const Reading &reading)
     QString mountainNote;
     if (reading.mountain) {
         mountainNote = tr("Bearing %1\u00B0, mountain %2.")
-                           .arg(QString::fromStdString(bearingText(reading.mountain->bearingTenths)),
+                           .arg(QString::fromStdString(reading.mountain->bearing.text()),
                                 QString::fromStdString(mountainText(reading.mountain->mountain)));
         if (reading.mountain->nearEdge())
             mountainNote += QLatin1Char(' ')

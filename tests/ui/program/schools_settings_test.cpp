@@ -295,7 +295,7 @@ private Q_SLOTS:
         Harness::settle();
         QVERIFY(h.program->resultWindow());
         QCOMPARE(h.program->reading().request.compassIndex, 0);
-        QCOMPARE(h.program->reading().request.bearingTenths, std::optional<int>(1605));
+        QVERIFY(h.program->reading().request.bearing == Bearing::ofTenths(1605));
         const QString note = labelText(h.result(), QStringLiteral("lblMountain"));
         QVERIFY2(note.startsWith(QStringLiteral("Bearing 160.5\u00B0, mountain Bing (\u4E19).")),
                  qPrintable(note));

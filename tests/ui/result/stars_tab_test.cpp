@@ -131,7 +131,7 @@ private Q_SLOTS:
         // Kun is the South-West's middle mountain, 225 degrees.
         requestWithHouse(h, QStringLiteral("kun"), QStringLiteral("2010"));
         QVERIFY(h.services.messages.isEmpty());
-        QCOMPARE(h.program->reading().request.bearingTenths, 2250);
+        QVERIFY(h.program->reading().request.bearing == Bearing::ofTenths(2250));
         QCOMPARE(h.program->reading().request.compassIndex, 1);
         QCOMPARE(labelText(h.result(), "lblStarsFacing"), QStringLiteral("Facing: Kun (\u5764), South West"));
         // Period 8 facing Kun: the mountain star's 8 at the front, the water
