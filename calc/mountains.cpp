@@ -126,8 +126,7 @@ std::string edgeWarningText(const FacingMountain &facing, const Wording &wording
         EH_TRANSLATE_NOOP("eh::Schools",
                           "The bearing %1\u00B0 lies within 3\u00B0 of the edge of its compass range: "
                           "the house could face the neighbouring range %2 (%3)."),
-        {facing.bearing.text(), std::string(neighbour.compassRange),
-         wording.direction(neighbour.facing)});
+        {facing.bearing.text(), std::string(neighbour.compassRange), wording.direction(neighbour.facing)});
 }
 
 }  // namespace eh

@@ -149,7 +149,8 @@ std::optional<Extension> extensionIn(std::string_view line)
     if (equals == 0 || equals == std::string_view::npos)
         return std::nullopt;
     const std::string_view key = line.substr(0, equals);
-    const bool keyLetters = std::ranges::all_of(key, [](char c) { return (c >= 'a' && c <= 'z') || isDigit(c) || c == '-'; });
+    const bool keyLetters
+        = std::ranges::all_of(key, [](char c) { return (c >= 'a' && c <= 'z') || isDigit(c) || c == '-'; });
     if (!keyLetters)
         return std::nullopt;
     return Extension{key, line.substr(equals + 1)};
@@ -182,11 +183,13 @@ Result<Extensions> readExtensions(const std::vector<std::string> &text)
         if (std::ranges::find(known, line->key) == known.end())
             continue;
         if (std::ranges::find(seen, line->key) != seen.end())
-            return invalidLine(lineNumber, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 gives %2 a second time."),
+            return invalidLine(lineNumber,
+                               EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 gives %2 a second time."),
                                line->key);
         seen.push_back(line->key);
         const Error invalid = invalidLine(
-            lineNumber, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 has an invalid value for %2."), line->key);
+            lineNumber, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 has an invalid value for %2."),
+            line->key);
         if (line->key == kYearStartKey) {
             read.yearStart = yearStartNamed(line->value);
             read.yearStartLine = lineNumber;
@@ -217,8 +220,8 @@ Result<Extensions> readExtensions(const std::vector<std::string> &text)
 Status applyExtensions(ReadingRequest &request, const Extensions &read)
 {
     const auto invalid = [](std::size_t lineNumber, std::string_view key) {
-        return invalidLine(lineNumber, EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 has an invalid value for %2."),
-                           key);
+        return invalidLine(lineNumber,
+                           EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 has an invalid value for %2."), key);
     };
     request.rules.yearStart = read.yearStart.value_or(YearStart::March);
     request.rules.kua5 = read.kua5.value_or(Kua5Rule::Kun);
@@ -230,9 +233,10 @@ Status applyExtensions(ReadingRequest &request, const Extensions &read)
         request.born.year = *read.birthYear;
     } else if (request.rules.yearStart != YearStart::March) {
         // Only the March rule gives the birth year from the counted year.
-        return invalidLine(read.yearStartLine,
-                           EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 needs the line %2, which the file does not have."),
-                           kBirthYearKey);
+        return invalidLine(
+            read.yearStartLine,
+            EH_TRANSLATE_NOOP("eh::ReadingFile", "Line %1 needs the line %2, which the file does not have."),
+            kBirthYearKey);
     }
     if (read.bearing) {
         // Lines 7 and 8 hold the bearing cut to tenths.
@@ -306,8 +310,9 @@ Result<std::string> serializeForSaving(const ReadingRequest &request)
     const std::size_t nameBytes = scrambleText(utf8ToCp1252(request.name)).size();
     const std::size_t otherBytes = file.size() - nameBytes;
     const std::size_t longestName = kLargestReadingFile > otherBytes ? kLargestReadingFile - otherBytes : 0;
-    return failure(Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile", "The name is too long for a reading file: it has "
-                                                               "%1 letters, and a reading file holds at most %2."),
+    return failure(Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile",
+                                            "The name is too long for a reading file: it has "
+                                            "%1 letters, and a reading file holds at most %2."),
                           {std::to_string(nameBytes), std::to_string(longestName)}},
                    InputField::Name);
 }
@@ -370,9 +375,10 @@ Result<ReadingRequest> parseReadingFile(std::string_view bytes)
     // The mark says the six lines alone mislead: the lines that set them
     // right must be there, and be lines this version knows.
     if (marked && !sixLinesMislead(request)) {
-        return invalidLine(6, EH_TRANSLATE_NOOP("eh::ReadingFile",
-                                                "Line %1 calls for more lines than the file has, or lines "
-                                                "that this version does not know."));
+        return invalidLine(6,
+                           EH_TRANSLATE_NOOP("eh::ReadingFile",
+                                             "Line %1 calls for more lines than the file has, or lines "
+                                             "that this version does not know."));
     }
     return request;
 }

@@ -973,6 +973,22 @@ Die Deutung trotzdem speichern?</translation>
         <source>The file could not be opened: %1</source>
         <translation>Die Datei konnte nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>Line %1 gives %2 a second time.</source>
+        <translation>Zeile %1 gibt %2 ein zweites Mal an.</translation>
+    </message>
+    <message>
+        <source>Line %1 has an invalid value for %2.</source>
+        <translation>Zeile %1 hat einen ungültigen Wert für %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 needs the line %2, which the file does not have.</source>
+        <translation>Zeile %1 verlangt die Zeile %2, die in der Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>Line %1 calls for more lines than the file has, or lines that this version does not know.</source>
+        <translation>Zeile %1 verlangt weitere Zeilen, die in der Datei fehlen oder die diese Version nicht kennt.</translation>
+    </message>
 </context>
 <context>
     <name>eh::Report</name>

@@ -973,6 +973,22 @@ Save the reading anyway?</source>
         <source>The file could not be opened: %1</source>
         <translation>无法打开文件：%1</translation>
     </message>
+    <message>
+        <source>Line %1 gives %2 a second time.</source>
+        <translation>第 %1 行再次给出了 %2。</translation>
+    </message>
+    <message>
+        <source>Line %1 has an invalid value for %2.</source>
+        <translation>第 %1 行中 %2 的值无效。</translation>
+    </message>
+    <message>
+        <source>Line %1 needs the line %2, which the file does not have.</source>
+        <translation>第 %1 行需要 %2 这一行，但文件中没有。</translation>
+    </message>
+    <message>
+        <source>Line %1 calls for more lines than the file has, or lines that this version does not know.</source>
+        <translation>第 %1 行要求后续还有其他行，但文件中缺少这些行，或者此版本无法识别它们。</translation>
+    </message>
 </context>
 <context>
     <name>eh::Report</name>

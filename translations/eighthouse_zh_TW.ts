@@ -973,6 +973,22 @@ Save the reading anyway?</source>
         <source>The file could not be opened: %1</source>
         <translation>無法開啟檔案：%1</translation>
     </message>
+    <message>
+        <source>Line %1 gives %2 a second time.</source>
+        <translation>第 %1 行再次給出了 %2。</translation>
+    </message>
+    <message>
+        <source>Line %1 has an invalid value for %2.</source>
+        <translation>第 %1 行中 %2 的值無效。</translation>
+    </message>
+    <message>
+        <source>Line %1 needs the line %2, which the file does not have.</source>
+        <translation>第 %1 行需要 %2 這一行，但檔案中沒有。</translation>
+    </message>
+    <message>
+        <source>Line %1 calls for more lines than the file has, or lines that this version does not know.</source>
+        <translation>第 %1 行要求後續還有其他行，但檔案中缺少這些行，或者此版本無法識別它們。</translation>
+    </message>
 </context>
 <context>
     <name>eh::Report</name>

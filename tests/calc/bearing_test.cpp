@@ -20,11 +20,11 @@ TEST(Bearing, ParsesAsWrittenAndWritesItBack)
         double degrees;
     };
     const Case cases[] = {
-        {"183.5", "183.5", 183.5},    {"183", "183.0", 183.0},        {"8.000", "8.0", 8.0},
-        {"25.55", "25.55", 25.55},    {"025.550", "25.55", 25.55},    {"0.05", "0.05", 0.05},
-        {"359.999", "359.999", 359.999}, {"0", "0.0", 0.0},            {"360", std::nullopt, 0},
-        {"1000.5", std::nullopt, 0},  {"183.", std::nullopt, 0},      {".5", std::nullopt, 0},
-        {"18 3", std::nullopt, 0},    {"-1.0", std::nullopt, 0},      {"1.2.3", std::nullopt, 0},
+        {"183.5", "183.5", 183.5},       {"183", "183.0", 183.0},     {"8.000", "8.0", 8.0},
+        {"25.55", "25.55", 25.55},       {"025.550", "25.55", 25.55}, {"0.05", "0.05", 0.05},
+        {"359.999", "359.999", 359.999}, {"0", "0.0", 0.0},           {"360", std::nullopt, 0},
+        {"1000.5", std::nullopt, 0},     {"183.", std::nullopt, 0},   {".5", std::nullopt, 0},
+        {"18 3", std::nullopt, 0},       {"-1.0", std::nullopt, 0},   {"1.2.3", std::nullopt, 0},
         {"", std::nullopt, 0},
     };
     for (const Case &c : cases) {
@@ -50,9 +50,9 @@ TEST(Bearing, NearAnEdgeIsDecidedOnEveryDecimal)
         bool nearEdge;
     };
     const Case cases[] = {
-        {"25.5", true},     {"25.50", true},    {"25.55", false},  {"25.5000001", false}, {"25.49", true},
-        {"64.5", true},     {"64.45", false},   {"64.4999", false}, {"64.51", true},      {"19.45", false},
-        {"19.5", true},     {"19.55", true},    {"340.55", false},  {"340.5", true},      {"334.55", true},
+        {"25.5", true}, {"25.50", true},  {"25.55", false},   {"25.5000001", false}, {"25.49", true},
+        {"64.5", true}, {"64.45", false}, {"64.4999", false}, {"64.51", true},       {"19.45", false},
+        {"19.5", true}, {"19.55", true},  {"340.55", false},  {"340.5", true},       {"334.55", true},
     };
     for (const Case &c : cases) {
         const std::optional<Bearing> bearing = Bearing::parse(c.written);
@@ -80,7 +80,8 @@ TEST(Bearing, ARequestKeepsItAndItsRangeIsChecked)
     EXPECT_FALSE(computeReading(*request).mountain->nearEdge());
     fields.bearing = Bearing::parse("22.45");
     ASSERT_FALSE(validateRequest(fields).ok());
-    EXPECT_EQ(validateRequest(fields).error().message, "The bearing 22.45\u00B0 lies outside the compass range 22.5 - 67.5");
+    EXPECT_EQ(validateRequest(fields).error().message,
+              "The bearing 22.45\u00B0 lies outside the compass range 22.5 - 67.5");
 }
 
 }  // namespace

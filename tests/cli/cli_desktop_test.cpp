@@ -303,7 +303,8 @@ private Q_SLOTS:
             {QStringLiteral("--facing"), QStringLiteral("0")},
             {QStringLiteral("--facing"), QStringLiteral("157.5 - 202.5")},
             {QStringLiteral("--facing"), QStringLiteral("160.55")},
-            {QStringLiteral("--facing"), QStringLiteral("25.55"), QStringLiteral("--built"), QStringLiteral("2010")},
+            {QStringLiteral("--facing"), QStringLiteral("25.55"), QStringLiteral("--built"),
+             QStringLiteral("2010")},
         };
         const char *yearStarts[] = {"march", "lichun", "lunar-new-year"};
         const char *kua5Rules[] = {"kun", "by-sex"};
@@ -311,7 +312,8 @@ private Q_SLOTS:
             for (const char *kua5 : kua5Rules) {
                 for (const QStringList &person : people) {
                     for (const QStringList &facing : facings) {
-                        QStringList request{QStringLiteral("--sex"), person[0], QStringLiteral("--born"), person[1]};
+                        QStringList request{QStringLiteral("--sex"), person[0], QStringLiteral("--born"),
+                                            person[1]};
                         request << facing;
                         const bool defaults = QLatin1String(yearStart) == QLatin1String("march")
                             && QLatin1String(kua5) == QLatin1String("kun");

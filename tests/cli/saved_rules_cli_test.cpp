@@ -56,7 +56,8 @@ const std::vector<std::vector<std::string>> kRules = {
     {"--year-start=lunar-new-year", "--kua5=by-sex"},
 };
 
-std::vector<std::string> Request(const char *command, const Person &person, const std::vector<std::string> &facing,
+std::vector<std::string> Request(const char *command, const Person &person,
+                                 const std::vector<std::string> &facing,
                                  const std::vector<std::string> &rules)
 {
     std::vector<std::string> arguments{command, "--name", "Ann", "--sex", person.sex, "--born", person.born};
@@ -115,7 +116,8 @@ TEST(SavedRulesCli, OpenGivesTheJsonReadingGaveForEveryRuleBirthAndFacing)
 
                 const CliRun opened = RunCli({"open", file.path, "--json"});
                 ASSERT_EQ(opened.status, 0) << what << ": " << opened.err;
-                EXPECT_EQ(WithoutToday(json::parse(opened.out)), WithoutToday(json::parse(given.out))) << what;
+                EXPECT_EQ(WithoutToday(json::parse(opened.out)), WithoutToday(json::parse(given.out)))
+                    << what;
             }
         }
     }
@@ -198,7 +200,8 @@ TEST(SavedRulesCli, ABearingWithoutAYearIsKept)
 // 25.55 is 3.05 degrees from the edge at 22.5: no warning; 25.5 is within.
 TEST(SavedRulesCli, ABearingWithHundredthsIsJudgedAndShownAsWritten)
 {
-    const std::vector<std::string> request{"reading", "--name", "Ann", "--sex", "male", "--born", "1970-06-01"};
+    const std::vector<std::string> request{"reading", "--name", "Ann",       "--sex",
+                                           "male",    "--born", "1970-06-01"};
     const auto run = [&request](const char *facing, const char *option) {
         std::vector<std::string> arguments = request;
         arguments.insert(arguments.end(), {"--facing", facing, option});
@@ -217,7 +220,7 @@ TEST(SavedRulesCli, ABearingWithHundredthsIsJudgedAndShownAsWritten)
 
 TEST(SavedRulesCli, TheYearOfCompletionIsInTheJsonOnlyWhenGiven)
 {
-    const std::vector<std::string> request{"reading", "--name", "Ann", "--sex",    "male",
+    const std::vector<std::string> request{"reading", "--name",     "Ann",      "--sex", "male",
                                            "--born",  "1970-06-01", "--facing", "183.5"};
     std::vector<std::string> built = request;
     built.insert(built.end(), {"--built", "2026", "--json"});

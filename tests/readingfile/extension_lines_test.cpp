@@ -61,9 +61,9 @@ const Facing kFacings[] = {
 };
 
 const SchoolRules kRules[] = {
-    {YearStart::March, Kua5Rule::Kun},         {YearStart::March, Kua5Rule::BySex},
-    {YearStart::Lichun, Kua5Rule::Kun},        {YearStart::Lichun, Kua5Rule::BySex},
-    {YearStart::LunarNewYear, Kua5Rule::Kun},  {YearStart::LunarNewYear, Kua5Rule::BySex},
+    {YearStart::March, Kua5Rule::Kun},        {YearStart::March, Kua5Rule::BySex},
+    {YearStart::Lichun, Kua5Rule::Kun},       {YearStart::Lichun, Kua5Rule::BySex},
+    {YearStart::LunarNewYear, Kua5Rule::Kun}, {YearStart::LunarNewYear, Kua5Rule::BySex},
 };
 
 ReadingRequest Request(const Birth &birth, const Facing &facing, const SchoolRules &rules)
@@ -83,8 +83,8 @@ ReadingRequest Request(const Birth &birth, const Facing &facing, const SchoolRul
 
 std::string Describe(const Birth &birth, const Facing &facing, const SchoolRules &rules)
 {
-    return std::string(birth.what) + ", " + facing.what + ", " + std::string(yearStartName(rules.yearStart)) + ", "
-        + std::string(kua5Name(rules.kua5));
+    return std::string(birth.what) + ", " + facing.what + ", " + std::string(yearStartName(rules.yearStart))
+        + ", " + std::string(kua5Name(rules.kua5));
 }
 
 TEST(ExtensionLines, EveryRuleBirthAndFacingOpensAsTheReadingSaved)
@@ -179,7 +179,8 @@ TEST(ExtensionLines, ABearingIsKeptWithOrWithoutItsYearAndToEveryDecimal)
     // the bearing as written follows.
     request.completedYear = 2026;
     EXPECT_EQ(LinesOf(serializeReading(request)),
-              (std::vector<std::string>{"Ann", "Male", "June", "1", "1977", "0", "160.5", "2026", "bearing=160.55"}));
+              (std::vector<std::string>{"Ann", "Male", "June", "1", "1977", "0", "160.5", "2026",
+                                        "bearing=160.55"}));
     request.bearing = Bearing::parse("183.5");
     EXPECT_EQ(LinesOf(serializeReading(request)),
               (std::vector<std::string>{"Ann", "Male", "June", "1", "1977", "0", "183.5", "2026"}));
@@ -224,8 +225,8 @@ TEST(ExtensionLines, ReadTheKeysItKnowsAndPassOverTheRest)
          std::nullopt,
          std::nullopt},
         {"keys in any order, after the house's lines",
-         {"Ann", "Female", "February", "29", "1972", "0+", "183.5", "2026", "bearing=183.5", "birth-year=1972",
-          "year-start=lichun"},
+         {"Ann", "Female", "February", "29", "1972", "0+", "183.5", "2026", "bearing=183.5",
+          "birth-year=1972", "year-start=lichun"},
          {YearStart::Lichun, Kua5Rule::Kun},
          {29, 2, 1972},
          "183.5",
@@ -360,8 +361,8 @@ std::optional<ReadingRequest> OldReader(std::string_view bytes)
         return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     };
     const std::string &compass = lines[5];
-    if (!sex || !month || !digits(lines[3]) || lines[4].size() != 4 || !digits(lines[4]) || compass.size() != 1
-        || compass[0] < '0' || compass[0] > '7')
+    if (!sex || !month || !digits(lines[3]) || lines[4].size() != 4 || !digits(lines[4])
+        || compass.size() != 1 || compass[0] < '0' || compass[0] > '7')
         return std::nullopt;
     ReadingRequest request;
     request.name = lines[0];

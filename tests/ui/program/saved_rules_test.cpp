@@ -102,8 +102,8 @@ private Q_SLOTS:
             Harness first;
             setRules(first, yearStart, kua5);
             first.start();
-            first.fill(QStringLiteral("Ann"), day, QString::fromStdString(std::string(monthName(month))), year,
-                       male, 0);
+            first.fill(QStringLiteral("Ann"), day, QString::fromStdString(std::string(monthName(month))),
+                       year, male, 0);
             if (!bearing.isEmpty())
                 first.fillHouse(bearing, completed);
             first.proceed();
@@ -118,8 +118,9 @@ private Q_SLOTS:
         }
 
         Harness second;
-        setRules(second, yearStart == QStringLiteral("lichun") ? QStringLiteral("lunar-new-year")
-                                                                : QStringLiteral("lichun"),
+        setRules(second,
+                 yearStart == QStringLiteral("lichun") ? QStringLiteral("lunar-new-year")
+                                                       : QStringLiteral("lichun"),
                  kua5 == QStringLiteral("kun") ? QStringLiteral("by-sex") : QStringLiteral("kun"));
         second.start();
         second.services.fileAnswers.enqueue(path);
@@ -150,7 +151,8 @@ private Q_SLOTS:
         QVERIFY(second.program->resultWindow());
         QCOMPARE(second.result().page().lblFengShuiKuaNo.caption, std::string("5"));
         QCOMPARE(second.result().page().lblFengShuiTrigram.caption, std::string("Ken"));
-        QCOMPARE(second.program->reading().profile.directions[indexOf(Aspect::ShengChi)], Direction::SouthWest);
+        QCOMPARE(second.program->reading().profile.directions[indexOf(Aspect::ShengChi)],
+                 Direction::SouthWest);
         QCOMPARE(labelText(second.result(), QStringLiteral("lblCountedYear")),
                  QStringLiteral("Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)"));
         // And the other way round: a reading saved under Kun stays Kun.
