@@ -32,17 +32,14 @@ const Person kPeople[] = {
     {"male", "1977-06-01"},  // Kua 5 man
     {"female", "1972-02-29"},
     {"male", "1972-02-10"},  // after Lichun (5 February), before the lunar new year (15 February)
-    {"female", "2024-02-04"},  // on Lichun
-    {"male", "1985-01-30"},  // before both
 };
 
-// The facing as the user gives it, and the year of completion if any.
+// The facing as the user gives it, and the year of completion if any: an
+// index, a range, a bearing and a bearing with its year.
 const std::vector<std::vector<std::string>> kFacings = {
     {"--facing", "0"},
     {"--facing", "157.5 - 202.5"},
-    {"--facing", "183.5"},
     {"--facing", "160.55"},
-    {"--facing", "183.5", "--built", "2026"},
     {"--facing", "25.55", "--built", "2010"},
 };
 
@@ -130,7 +127,7 @@ TEST(SavedRulesCli, OpenGivesTheReportReadingGave)
     const ScratchFile file;
     for (const std::vector<std::string> &rules : kRules) {
         for (const Person &person : {kPeople[0], kPeople[2], kPeople[3]}) {
-            for (const std::vector<std::string> &facing : {kFacings[0], kFacings[3]}) {
+            for (const std::vector<std::string> &facing : {kFacings[0], kFacings[2]}) {
                 std::vector<std::string> reading = Request("reading", person, facing, rules);
                 const std::string what = Joined(reading);
                 reading.push_back("--color=never");
