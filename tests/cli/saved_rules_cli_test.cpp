@@ -151,7 +151,7 @@ TEST(SavedRulesCli, AKua5WomanByTheGenRowStaysThere)
               0);
     const CliRun opened = RunCli({"open", file.path, "--json"});
     ASSERT_EQ(opened.status, 0) << opened.err;
-    const json reading = json::parse(opened.out);
+    json reading = json::parse(opened.out);
     EXPECT_EQ(reading["kua"], 5);
     EXPECT_EQ(reading["trigram"], "Ken");
     EXPECT_EQ(reading["directions"]["Sheng Chi"], "South West");
@@ -176,7 +176,8 @@ TEST(SavedRulesCli, TheBirthYearUnderLichunIsTheOneGiven)
                   std::string::npos)
             << born << "\n"
             << report.out;
-        EXPECT_EQ(json::parse(RunCli({"open", file.path, "--json"}).out)["year"], "1972") << born;
+        EXPECT_EQ(json::parse(RunCli({"open", file.path, "--json"}).out).value("year", json()), "1972")
+            << born;
     }
 }
 
@@ -187,7 +188,7 @@ TEST(SavedRulesCli, ABearingWithoutAYearIsKept)
                       "-o", file.path})
                   .status,
               0);
-    const json reading = json::parse(RunCli({"open", file.path, "--json"}).out);
+    json reading = json::parse(RunCli({"open", file.path, "--json"}).out);
     EXPECT_EQ(reading["bearing"], 183.5);
     EXPECT_EQ(reading["mountain"], "Wu");
     EXPECT_EQ(reading["near_edge"], false);
@@ -204,10 +205,10 @@ TEST(SavedRulesCli, ABearingWithHundredthsIsJudgedAndShownAsWritten)
         arguments.insert(arguments.end(), {"--facing", facing, option});
         return RunCli(arguments);
     };
-    const json far = json::parse(run("25.55", "--json").out);
+    json far = json::parse(run("25.55", "--json").out);
     EXPECT_EQ(far["bearing"], 25.55);
     EXPECT_EQ(far["near_edge"], false);
-    EXPECT_EQ(json::parse(run("25.5", "--json").out)["near_edge"], true);
+    EXPECT_EQ(json::parse(run("25.5", "--json").out).value("near_edge", json()), true);
     const CliRun report = run("25.55", "--color=never");
     EXPECT_NE(report.out.find("  Bearing:            25.55\u00B0\n"), std::string::npos) << report.out;
     EXPECT_EQ(report.out.find("neighbouring range"), std::string::npos) << report.out;
@@ -221,7 +222,7 @@ TEST(SavedRulesCli, TheYearOfCompletionIsInTheJsonOnlyWhenGiven)
                                            "--born",  "1970-06-01", "--facing", "183.5"};
     std::vector<std::string> built = request;
     built.insert(built.end(), {"--built", "2026", "--json"});
-    const json withYear = json::parse(RunCli(built).out);
+    json withYear = json::parse(RunCli(built).out);
     EXPECT_EQ(withYear["built"], 2026);
     std::vector<std::string> plain = request;
     plain.push_back("--json");
@@ -232,7 +233,7 @@ TEST(SavedRulesCli, TheYearOfCompletionIsInTheJsonOnlyWhenGiven)
     save[0] = "save";
     save.insert(save.end(), {"--built", "2026", "-o", file.path});
     ASSERT_EQ(RunCli(save).status, 0);
-    EXPECT_EQ(json::parse(RunCli({"open", file.path, "--json"}).out)["built"], 2026);
+    EXPECT_EQ(json::parse(RunCli({"open", file.path, "--json"}).out).value("built", json()), 2026);
 }
 
 // A file cannot tell rules named on the command line from the defaults
@@ -244,7 +245,7 @@ TEST(SavedRulesCli, DefaultRulesAreNotNamedWhenOpened)
                       "--year-start=march", "--kua5=kun", "-o", file.path})
                   .status,
               0);
-    const json reading = json::parse(RunCli({"open", file.path, "--json"}).out);
+    json reading = json::parse(RunCli({"open", file.path, "--json"}).out);
     EXPECT_FALSE(reading.contains("year_start"));
     EXPECT_FALSE(reading.contains("kua5"));
     EXPECT_EQ(reading.size(), 14U);
