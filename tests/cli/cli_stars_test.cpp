@@ -228,13 +228,14 @@ TEST(StarsCli, SaveAndReadingWithTheYearOfCompletion)
     EXPECT_EQ(json::parse(shown.out), json::parse(opened.out));
     EXPECT_EQ(json::parse(shown.out)["flying_stars"]["chart_type"], "double-facing");
 
-    // Without the year, the file and the reading are as they always were.
+    // Without the year, the six lines are as they always were and the
+    // bearing follows on a line that readers of eight lines pass over.
     std::vector<std::string> plain{"save", "-o", saved, "--facing", "45.0"};
     plain.insert(plain.end(), person.begin(), person.end());
     ASSERT_EQ(RunCli(plain).status, 0);
     std::ifstream again(saved, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()),
-              readingFile({"Bob", "Male", "June", "15", "1980", "5"}));
+              readingFile({"Bob", "Male", "June", "15", "1980", "5", "bearing=45.0"}));
     std::filesystem::remove_all(folder);
 }
 

@@ -423,13 +423,11 @@ TEST(ReadingFileTest, SaveThenOpenGivesTheSameReading)
     ASSERT_EQ(saved.status, 0) << saved.err;
     EXPECT_EQ(saved.out, "");
 
-    // The file keeps the compass range, not the bearing (nor its mountain).
-    std::vector<std::string> byRange = request;
-    byRange.back() = "157.5 - 202.5";
+    // The file keeps the bearing too, and with it the mountain.
     const CliRun opened = RunCli({"open", file, "--json"});
     ASSERT_EQ(opened.status, 0) << opened.err;
-    EXPECT_EQ(opened.out, RunCli(Plus(byRange, {"--json"})).out);
-    EXPECT_EQ(RunCli({"open", file}).out, RunCli(byRange).out);
+    EXPECT_EQ(opened.out, RunCli(Plus(request, {"--json"})).out);
+    EXPECT_EQ(RunCli({"open", file}).out, RunCli(request).out);
 }
 
 TEST(ReadingFileTest, SaveRefusesANameItCannotStoreUnlessLossy)
