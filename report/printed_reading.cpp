@@ -464,7 +464,7 @@ double compatibilitySection(Canvas &canvas, const Reading &reading, double y)
     // A facing given as a bearing also names its degrees and mountain.
     if (reading.mountain) {
         rows.emplace_back(EH_TRANSLATE_NOOP("eh::PrintedReading", "Bearing"),
-                          text(bearingText(reading.mountain->bearingTenths) + "\u00B0"));
+                          text(reading.mountain->bearing.text() + "\u00B0"));
         rows.emplace_back(EH_TRANSLATE_NOOP("eh::PrintedReading", "Mountain"),
                           text(mountainText(reading.mountain->mountain)));
     }

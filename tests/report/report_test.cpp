@@ -559,7 +559,8 @@ Reading readingBorn(Sex sex, BirthDate born, SchoolRules rules, std::optional<in
     fields.born = born;
     fields.sex = sex;
     fields.compassIndex = bearingTenths ? compassIndexForBearing(*bearingTenths) : 0;
-    fields.bearingTenths = bearingTenths;
+    if (bearingTenths)
+        fields.bearing = Bearing::ofTenths(*bearingTenths);
     fields.rules = rules;
     const Result<ReadingRequest> request = validateRequest(fields);
     EXPECT_TRUE(request.ok());
