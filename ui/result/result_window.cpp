@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -76,7 +77,45 @@ void ResultWindow::showReading(const Reading &reading, const QDate &today)
     describeReading(&reading);
     // The names of another language may be longer than the English ones.
     fitEveryText(*this);
+    fitSalutation(reading.request);
     fitTabs();
+}
+
+void ResultWindow::fitSalutation(const ReadingRequest &request)
+{
+    const QString full = lblName_->text();
+    if (showsWholeText(*lblName_)) {
+        lblName_->setToolTip(QString());
+        lblName_->setAccessibleName(QString());
+        return;
+    }
+    // The name is shortened, not the words around it, which come after it
+    // in Chinese: by whole words where a first word fits, else by letters.
+    const QString ellipsis(QChar(0x2026));
+    const QFontMetrics metrics = lblName_->fontMetrics();
+    const int room = lblName_->contentsRect().width();
+    const auto salutationWith = [&](const QString &name) {
+        return QString::fromStdString(readerWording().salutation(request.sex, name.toStdString()));
+    };
+    const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+    const QString name = QString::fromStdString(request.name);
+    QString shown;
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype count = words.size() - 1; count > 0 && shown.isEmpty(); --count) {
+        if (const QString candidate = salutationWith(words.first(count).join(QLatin1Char(' ')) + ellipsis);
+            fits(candidate))
+            shown = candidate;
+    }
+    for (qsizetype length = name.size() - 1; length > 0 && shown.isEmpty(); --length) {
+        if (name.at(length).isLowSurrogate())
+            continue;
+        if (const QString candidate = salutationWith(name.left(length).trimmed() + ellipsis); fits(candidate))
+            shown = candidate;
+    }
+    lblName_->setText(shown.isEmpty() ? salutationWith(ellipsis) : shown);
+    // The whole salutation for the pointer and for screen readers.
+    lblName_->setToolTip(full);
+    lblName_->setAccessibleName(full);
 }
 
 void ResultWindow::fitTabs()
