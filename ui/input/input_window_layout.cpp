@@ -60,7 +60,8 @@ void InputWindow::buildLayout()
                  "that are specific to a house and determines your compatibility with such a place "
                  "of living. This helps you improve your productivity and lead a better quality of "
                  "life."),
-              twipsRect(240, 900, 1635, 3375))
+              // Below the Settings… button, which sits beside Open on the top row.
+              twipsRect(240, 1080, 1635, 3195))
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *fraDetails = new QGroupBox(tr("Your Details Please"), this);

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include "fit_text.h"
 #include "harness.h"
 #include "language.h"
 #include "widgets.h"
@@ -219,6 +220,40 @@ private Q_SLOTS:
         QVERIFY(h.services.messages.isEmpty());
         QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), salutation);
     }
+    // The controls on the window itself (the buttons, the description, the
+    // two frames, the forum link) lie side by side, none over another, and
+    // the description shows whole, in every language.
+    void controls_coverNoneOfEachOther_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de", "zh_CN", "zh_TW"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void controls_coverNoneOfEachOther()
+    {
+        QFETCH(QString, language);
+        loadLanguage(QLocale(language));
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
+        Harness h;
+        h.start();
+        InputWindow &window = h.input();
+        QList<const QWidget *> controls;
+        for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                controls << child;
+        }
+        QVERIFY(controls.size() >= 6);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + QStringLiteral(" covers ")
+                                    + controls[j]->objectName()));
+            }
+        }
+        QVERIFY(showsWholeText(*control<QLabel>(window, QStringLiteral("lblLabel_5"))));
+    }
+
     // The German window writes decimals with a comma: its bearing field
     // takes "183,5" (and the dot still), shows its example that way, and
     // refuses what is no bearing either way.
