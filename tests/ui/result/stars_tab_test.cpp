@@ -4,12 +4,12 @@
 // the user picks; without them the window is as it always was.
 #include <QDateEdit>
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextLayout>
-#include <QLocale>
 
 #include "harness.h"
 #include "language.h"
