@@ -61,7 +61,7 @@ void InputWindow::buildLayout()
                  "of living. This helps you improve your productivity and lead a better quality of "
                  "life."),
               // Below the Settings… button, which sits beside Open on the top row.
-              twipsRect(240, 1080, 1635, 3195))
+              twipsRect(240, 1080, 1635, 3375))
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *fraDetails = new QGroupBox(tr("Your Details Please"), this);

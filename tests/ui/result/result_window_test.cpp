@@ -226,6 +226,8 @@ private Q_SLOTS:
         const auto *label = control<QLabel>(h.result(), QStringLiteral("lblName"));
         const QString shown = label->text();
         QVERIFY2(showsWholeText(*label), qPrintable(shown));
+        // Still in a type that reads easily.
+        QVERIFY(label->font().pointSizeF() >= 8.0);
         if (name == QStringLiteral("Ann")) {
             QCOMPARE(shown, full);
             QVERIFY(label->toolTip().isEmpty());
