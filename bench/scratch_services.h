@@ -28,6 +28,10 @@ public:
     {
         settings_.insert(section + QLatin1Char('/') + key, value);
     }
+    void removeSetting(const QString &section, const QString &key) override
+    {
+        settings_.remove(section + QLatin1Char('/') + key);
+    }
     QDate today() override { return QDate::currentDate(); }
     void seedRandom() override { random_.seed(1); }
     double random() override { return random_.generateDouble(); }

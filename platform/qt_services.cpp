@@ -93,6 +93,12 @@ void QtServices::writeSetting(const QString &section, const QString &key, const 
     settings.setValue(section + QLatin1Char('/') + key, value);
 }
 
+void QtServices::removeSetting(const QString &section, const QString &key)
+{
+    QSettings settings(applicationName_, applicationName_);
+    settings.remove(section + QLatin1Char('/') + key);
+}
+
 QDate QtServices::today()
 {
     return QDate::currentDate();

@@ -26,6 +26,7 @@ public:
     bool openUrl(const QUrl &url) override;
     QString readSetting(const QString &section, const QString &key) override;
     void writeSetting(const QString &section, const QString &key, const QString &value) override;
+    void removeSetting(const QString &section, const QString &key) override;
     QDate today() override;
     void seedRandom() override;
     double random() override;

@@ -67,6 +67,8 @@ public:
     // Per-user settings store of the application.
     virtual QString readSetting(const QString &section, const QString &key) = 0;
     virtual void writeSetting(const QString &section, const QString &key, const QString &value) = 0;
+    // Takes the key out of the store; reading it then gives an empty text.
+    virtual void removeSetting(const QString &section, const QString &key) = 0;
 
     virtual QDate today() = 0;
     virtual void seedRandom() = 0;

@@ -117,6 +117,15 @@ public:
         fontScale_ = perPoint_ / natural * device.logicalDpiX() / device.logicalDpiY();
         left_ = (device.width() / perPoint_ - kDesignWidth) / 2.0;
         pageHeight_ = device.height() / perPoint_;
+        // The language names its typefaces: left to fontconfig, Chinese
+        // would take whichever CJK face the system's locale prefers, the
+        // Simplified one for Traditional text.
+        //: The printed reading's typefaces, first choice first, separated by
+        //: commas: DejaVu Sans, then for Chinese faces of the script
+        //: (Simplified or Traditional).
+        for (const QString &family :
+             say(EH_TRANSLATE_NOOP("eh::PrintedReading", "DejaVu Sans")).split(QLatin1Char(',')))
+            families_ << family.trimmed();
     }
 
     QPainter &painter() { return painter_; }
@@ -139,7 +148,7 @@ public:
     QFont font(double points, bool bold = false) const
     {
         QFont result;
-        result.setFamilies({QStringLiteral("DejaVu Sans")});
+        result.setFamilies(families_);
         result.setPointSizeF(points * fontScale_);
         result.setBold(bold);
         // Any letter spacing turns ligatures off, so that text taken from a
@@ -203,6 +212,7 @@ private:
     const Wording &wording_;
     double perPoint_ = 1.0;
     double fontScale_ = 1.0;
+    QStringList families_;
     double left_ = 0.0;
     double pageHeight_ = kDesignHeight;
 };
@@ -671,9 +681,18 @@ QPageSize pageSizeOf(Paper paper)
     return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
 }
 
+Paper paperFor(const QProcessEnvironment &environment)
+{
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        if (const QString name = environment.value(QString::fromLatin1(variable)); !name.isEmpty())
+            return QLocale(name).measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
+    }
+    return Paper::A4;
+}
+
 Paper defaultPaper()
 {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
+    return paperFor(QProcessEnvironment::systemEnvironment());
 }
 
 QString pdfFileName(const Reading &reading)

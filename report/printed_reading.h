@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QPageSize>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include "reading.h"
@@ -17,7 +18,11 @@ namespace eh {
 enum class Paper { A4, Letter };
 
 QPageSize pageSizeOf(Paper paper);
-// Letter where the system's locale measures in US units, A4 elsewhere.
+// The paper of the locale that the environment names for paper, the first
+// set of LC_ALL, LC_PAPER and LANG as POSIX orders them: Letter where that
+// locale measures in US units, A4 elsewhere and for none.
+Paper paperFor(const QProcessEnvironment &environment);
+// paperFor the process's own environment.
 Paper defaultPaper();
 
 // The name a PDF of the reading is offered under: the person's name with

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "terminal_text.h"
+#include "translate_noop.h"
 
 namespace eh::cli {
 
@@ -42,8 +43,10 @@ Result<BirthDate> readBirthDate(std::string_view text)
     std::string_view rest = text;
     if (!readNumber(rest, 4, 4, date.year) || !expect(rest, '-') || !readNumber(rest, 1, 2, date.month)
         || !expect(rest, '-') || !readNumber(rest, 1, 2, date.day) || !rest.empty())
-        return failure("The birth date \"" + escapeControls(text) + "\" is not written YYYY-MM-DD",
-                       InputField::BirthDate);
+        return failure(
+            Phrase{EH_TRANSLATE_NOOP("eh::Request", "The birth date \"%1\" is not written YYYY-MM-DD"),
+                   {escapeControls(text)}},
+            InputField::BirthDate);
     return date;
 }
 

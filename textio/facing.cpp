@@ -8,6 +8,7 @@
 #include "house.h"
 #include "mountains.h"
 #include "terminal_text.h"
+#include "translate_noop.h"
 
 namespace eh::cli {
 
@@ -221,18 +222,20 @@ Result<int> parseFacing(std::string_view text)
     return int{std::get<std::int16_t>(facing)};
 }
 
-std::string facingMessage(std::string_view text, FacingProblem problem)
+Phrase facingMessage(std::string_view text, FacingProblem problem)
 {
     const std::string shown = escapeControls(text);
-    const std::string quoted = "\"" + shown + "\"";
     switch (problem) {
     case FacingProblem::IndexOutOfRange:
-        return "The facing " + quoted + " is not a compass index 0 to 7; for a bearing in degrees write "
-            + shown + ".0";
+        return {EH_TRANSLATE_NOOP("eh::Request",
+                                  "The facing \"%1\" is not a compass index 0 to 7; for a "
+                                  "bearing in degrees write %2"),
+                {shown, shown + ".0"}};
     case FacingProblem::BearingOutOfRange:
-        return "The facing " + quoted
-            + " is out of range: a compass index is 0 to 7, a bearing at least 0 and "
-              "below 360 degrees";
+        return {EH_TRANSLATE_NOOP("eh::Request",
+                                  "The facing \"%1\" is out of range: a compass index is 0 to "
+                                  "7, a bearing at least 0 and below 360 degrees"),
+                {shown}};
     case FacingProblem::Unknown:
         break;
     }
@@ -241,8 +244,10 @@ std::string facingMessage(std::string_view text, FacingProblem problem)
         ranges += ranges.empty() ? "" : ", ";
         ranges += "\"" + std::string(house.compassRange) + "\"";
     }
-    return "The facing " + quoted + " is not a compass index 0 to 7, a compass range (" + ranges
-        + ") or a bearing in degrees such as 183.5";
+    return {EH_TRANSLATE_NOOP("eh::Request",
+                              "The facing \"%1\" is not a compass index 0 to 7, a compass "
+                              "range (%2) or a bearing in degrees such as 183.5"),
+            {shown, ranges}};
 }
 
 Result<int> parseStarsFacing(std::string_view text)
@@ -253,18 +258,21 @@ Result<int> parseStarsFacing(std::string_view text)
     for (const Mountain &mountain : kMountains)
         mountains.append(mountains.empty() ? "" : ", ").append(mountain.name);
     if (!parseFacing(text))
-        return failure("The facing \"" + escapeControls(text)
-                           + "\" is neither a bearing in degrees such as 183.5 nor one of the 24 mountains ("
-                           + mountains + ")",
+        return failure(Phrase{EH_TRANSLATE_NOOP("eh::Request",
+                                                "The facing \"%1\" is neither a bearing in degrees such as "
+                                                "183.5 nor one of the 24 mountains (%2)"),
+                              {escapeControls(text), mountains}},
                        InputField::Facing);
     if (const auto bearing = facingBearing(text))
         return mountainIndex(bearing->tenths());
-    return failure("Flying Stars need the mountain the house faces, and the facing \"" + escapeControls(text)
-                       + "\" is a compass index or range, which spans three mountains: give a bearing in "
-                         "degrees such as 183.5 or "
-                         "the mountain's name ("
-                       + mountains + ")",
-                   InputField::Facing);
+    return failure(
+        Phrase{EH_TRANSLATE_NOOP("eh::Request",
+                                 "Flying Stars need the mountain the house faces, and the facing "
+                                 "\"%1\" is a compass index or range, which spans three mountains: "
+                                 "give a bearing in degrees such as 183.5 or the mountain's name "
+                                 "(%2)"),
+               {escapeControls(text), mountains}},
+        InputField::Facing);
 }
 
 }  // namespace eh::cli

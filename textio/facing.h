@@ -30,7 +30,8 @@ Result<int> parseFacing(std::string_view text);
 // parseFacing refuses.
 std::optional<Bearing> facingBearing(std::string_view text);
 
-std::string facingMessage(std::string_view text, FacingProblem problem);
+// Why a facing text was refused, its values in place for a translation.
+Phrase facingMessage(std::string_view text, FacingProblem problem);
 
 // The mountain of a facing for Flying Stars: a bearing as parseFacing takes
 // it, or one of the 24 mountains by its Pinyin name in any letter case. A

@@ -7,6 +7,7 @@
 #include "facing.h"
 #include "request.h"  // the calculation's checks
 #include "terminal_text.h"
+#include "translate_noop.h"
 #include "year_text.h"
 
 namespace eh::cli {
@@ -50,8 +51,9 @@ Result<ReadingRequest> buildRequest(const RequestText &text)
     else if (text.sex.empty())
         fields.sex = failure(std::string(kSpecifyYourSex));
     else
-        fields.sex = failure(std::string(kSpecifyYourSex) + ": \"" + escapeControls(text.sex)
-                             + "\" is neither male nor female");
+        fields.sex = failure(Phrase{
+            EH_TRANSLATE_NOOP("eh::Request", "Please Specify Your Sex: \"%1\" is neither male nor female"),
+            {escapeControls(text.sex)}});
 
     fields.compassIndex = parseFacing(text.facing);
     fields.bearing = facingBearing(text.facing);

@@ -64,15 +64,16 @@ Result<BirthDate> readOn(const CommandLine &line)
 int runStarsCommand(const CommandLine &line)
 {
     if (!line.operands.empty())
-        return usageError("extra operand '" + escapeControls(line.operands.front()) + "'");
+        return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "extra operand '%1'"),
+                               {escapeControls(line.operands.front())}));
     if (!line.facing)
-        return usageError("missing option '--facing'");
+        return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "missing option '--%1'"), {"facing"}));
     if (line.built.has_value() == line.period.has_value())
-        return usageError("give either '--built' or '--period'");
+        return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "give either '--built' or '--period'")));
 
     const Result<int> mountain = parseStarsFacing(*line.facing);
     if (!mountain) {
-        complain(mountain.error().message);
+        complain(translatedErrorText("eh::Request", mountain.error()));
         return kBadInput;
     }
     int completed = 0;

@@ -4,7 +4,6 @@
 
 #include "terminal_text.h"
 #include "translate_noop.h"
-#include "translated.h"
 
 namespace eh::cli {
 
@@ -25,9 +24,9 @@ Result<int> readCompletedYear(std::string_view text)
 {
     if (const auto year = wholeNumber(text))
         return *year;
-    return failure(formatted("eh::StarsCommand",
-                             EH_TRANSLATE_NOOP("eh::StarsCommand", "The year \"%1\" is not a year such as 2024"),
-                             escapeControls(text)));
+    // Translated where it is shown: batch rows keep their messages English.
+    return failure(Phrase{EH_TRANSLATE_NOOP("eh::Request", "The year \"%1\" is not a year such as 2024"),
+                          {escapeControls(text)}});
 }
 
 }  // namespace eh::cli

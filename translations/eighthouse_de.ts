@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software mit Ihrer Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Erhalten Sie diese Software ganz unter Ihrer Marke für Ihre Website.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -519,7 +519,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
     </message>
     <message>
         <source>Please enter the bearing in degrees, at least 0 and below 360, with at most one decimal, such as 183.5, or the name of one of the 24 mountains, such as Wu</source>
-        <translation>Bitte geben Sie die Peilung in Grad ein, mindestens 0 und unter 360, mit höchstens einer Nachkommastelle, etwa 183.5, oder den Namen eines der 24 Berge, etwa Wu</translation>
+        <translation>Bitte geben Sie die Peilung in Grad ein, mindestens 0 und unter 360, mit höchstens einer Nachkommastelle, etwa 183,5, oder den Namen eines der 24 Berge, etwa Wu</translation>
     </message>
     <message>
         <source>Please enter the year the house was completed as four digits, such as 2024</source>
@@ -579,7 +579,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
     </message>
     <message>
         <source>The bearing of the facing direction in degrees, such as 183.5, or the facing mountain&apos;s name, such as Wu</source>
-        <translation>Die Peilung der Blickrichtung in Grad, etwa 183.5, oder der Name des Bergs der Blickrichtung, etwa Wu</translation>
+        <translation>Die Peilung der Blickrichtung in Grad, etwa 183,5, oder der Name des Bergs der Blickrichtung, etwa Wu</translation>
     </message>
     <message>
         <source>Co&amp;mpleted (year)</source>
@@ -649,7 +649,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Diese Software ganz mit Ihrer Marke. Hier klicken für mehr Informationen.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Erhalten Sie diese Software ganz unter Ihrer Marke für Ihre Website. Hier klicken für mehr Informationen.</translation>
     </message>
 </context>
 <context>
@@ -805,6 +805,11 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
     <message>
         <source>Mountain</source>
         <translation>Berg</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese the Noto Sans CJK face of the script (SC or TC).</extracomment>
+        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1103,38 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>The year the house was completed is not four digits</source>
         <translation>Das Baujahr des Hauses besteht nicht aus vier Ziffern</translation>
+    </message>
+    <message>
+        <source>The birth date &quot;%1&quot; is not written YYYY-MM-DD</source>
+        <translation>Das Geburtsdatum „%1“ ist nicht als JJJJ-MM-TT geschrieben</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is not a compass index 0 to 7; for a bearing in degrees write %2</source>
+        <translation>Die Blickrichtung „%1“ ist kein Kompassindex von 0 bis 7; für eine Peilung in Grad schreiben Sie %2</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is out of range: a compass index is 0 to 7, a bearing at least 0 and below 360 degrees</source>
+        <translation>Die Blickrichtung „%1“ liegt außerhalb des Bereichs: Ein Kompassindex ist 0 bis 7, eine Peilung mindestens 0 und unter 360 Grad</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is not a compass index 0 to 7, a compass range (%2) or a bearing in degrees such as 183.5</source>
+        <translation>Die Blickrichtung „%1“ ist weder ein Kompassindex von 0 bis 7 noch ein Kompassbereich (%2) noch eine Peilung in Grad wie 183.5</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is neither a bearing in degrees such as 183.5 nor one of the 24 mountains (%2)</source>
+        <translation>Die Blickrichtung „%1“ ist weder eine Peilung in Grad wie 183.5 noch einer der 24 Berge (%2)</translation>
+    </message>
+    <message>
+        <source>Flying Stars need the mountain the house faces, and the facing &quot;%1&quot; is a compass index or range, which spans three mountains: give a bearing in degrees such as 183.5 or the mountain&apos;s name (%2)</source>
+        <translation>Die Fliegenden Sterne brauchen den Berg, zu dem das Haus blickt, doch die Blickrichtung „%1“ ist ein Kompassindex oder -bereich, der drei Berge umfasst: Geben Sie eine Peilung in Grad wie 183.5 oder den Namen des Bergs an (%2)</translation>
+    </message>
+    <message>
+        <source>Please Specify Your Sex: &quot;%1&quot; is neither male nor female</source>
+        <translation>Bitte geben Sie Ihr Geschlecht an: „%1“ ist weder male noch female</translation>
+    </message>
+    <message>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
+        <translation>Das Jahr „%1“ ist kein Jahr wie 2024</translation>
     </message>
 </context>
 <context>
@@ -1579,10 +1616,6 @@ Die Deutung trotzdem speichern?</translation>
 <context>
     <name>eh::StarsCommand</name>
     <message>
-        <source>The year &quot;%1&quot; is not a year such as 2024</source>
-        <translation>Das Jahr „%1“ ist kein Jahr wie 2024</translation>
-    </message>
-    <message>
         <source>The period &quot;%1&quot; is not a period 1 to 9</source>
         <translation>Die Periode „%1“ ist keine Periode von 1 bis 9</translation>
     </message>
@@ -1752,6 +1785,10 @@ Die Deutung trotzdem speichern?</translation>
         <translation>Der Dateiname ist leer.
 </translation>
     </message>
+    <message>
+        <source>%1 needs a graphical desktop, but no display was found.</source>
+        <translation>%1 braucht eine grafische Arbeitsumgebung, es wurde aber kein Bildschirm gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>eh::TellAFriend</name>
@@ -1824,7 +1861,7 @@ Die Deutung trotzdem speichern?</translation>
     </message>
     <message>
         <source>Chien</source>
-        <translation>乾</translation>
+        <translation>Chien</translation>
     </message>
     <message>
         <source>Tui</source>
@@ -2095,6 +2132,10 @@ JJJJ-MM-TT (Vorgabe: heute)</translation>
 its Flying Stars chart (FACING must be a bearing)</source>
         <translation>das Baujahr des Hauses, 1864 bis 2043: fügt seine
 Karte der Fliegenden Sterne hinzu (FACING muss eine Peilung sein)</translation>
+    </message>
+    <message>
+        <source>give either &apos;--built&apos; or &apos;--period&apos;</source>
+        <translation>Geben Sie entweder &apos;--built&apos; oder &apos;--period&apos; an</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>居家创业机会。开创您自己的网络事业，通过网络赚钱。为您的网站取得完全挂上您品牌的本软件。</translation>
+        <translation>居家创业机会。开创您自己的网络事业，通过网络赚钱。为您的网站取得完全以您的品牌呈现的本软件。</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -323,7 +323,7 @@
     <name>eh::ElementText</name>
     <message>
         <source>You will flow like water. You have a flexible and adjusting nature. You may seem stable but in reality you are restless. You will make a good leader, as you are confident and clear about your decisions. You have a magnetic personality.</source>
-        <translation>您如水般流动，天性灵活、善于调适。您看似安稳，实则不安于室。您自信且决断分明，会是出色的领导者。您的个性富有魅力。</translation>
+        <translation>您如水般流动，天性灵活、善于调适。您看似安稳，实则内心躁动不安。您自信且决断分明，会是出色的领导者。您的个性富有魅力。</translation>
     </message>
     <message>
         <source>Element Water is compatible with elements Tree and Metal.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>结束(&amp;X)</translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Visit our discussion forum at %1</source>
@@ -442,7 +442,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>Leaves the program</source>
-        <translation>结束程序</translation>
+        <translation>退出程序</translation>
     </message>
     <message>
         <source>Opens the referral page with the form&apos;s fields in your web browser</source>
@@ -499,7 +499,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>Your Details Please</source>
-        <translation>请输入您的数据</translation>
+        <translation>请填写您的个人资料</translation>
     </message>
     <message>
         <source>Name</source>
@@ -587,7 +587,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>The year the house was completed, 1864 to 2043, for its Flying Stars chart; needs the bearing</source>
-        <translation>住宅落成的年份(1864 至 2043)，用于玄空飞星盘；需要方位角</translation>
+        <translation>住宅落成的年份（1864 至 2043），用于玄空飞星盘；需要方位角</translation>
     </message>
 </context>
 <context>
@@ -645,11 +645,11 @@ Each one is small, easy to use and free to download. Find the one that helps you
     <name>eh::Offers</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>将本软件与您的网站联合品牌，提升网站的忠诚度与流量。把您网站的名称与链接放在这里。详情请见“说明”。按此了解联合品牌的更多信息。</translation>
+        <translation>将本软件与您的网站联合品牌，提升网站的忠诚度与流量。把您网站的名称与链接放在这里。详情请见“帮助”。按此了解联合品牌的更多信息。</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家创业机会。开创您自己的网络事业，通过网络赚钱。为您的网站取得完全挂上您品牌的本软件。按此了解详情。</translation>
+        <translation>居家创业机会。开创您自己的网络事业，通过网络赚钱。为您的网站取得完全以您的品牌呈现的本软件。按此了解详情。</translation>
     </message>
 </context>
 <context>
@@ -728,7 +728,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>Sitting Direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>House Trigram Compatibility</source>
@@ -804,7 +804,12 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>Mountain</source>
-        <translation>山向</translation>
+        <translation>所在山</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese the Noto Sans CJK face of the script (SC or TC).</extracomment>
+        <translation>DejaVu Sans, WenQuanYi Micro Hei, Noto Sans CJK SC</translation>
     </message>
 </context>
 <context>
@@ -1026,7 +1031,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Mountain:</source>
-        <translation>山向：</translation>
+        <translation>所在山：</translation>
     </message>
     <message>
         <source>Facing direction:</source>
@@ -1034,7 +1039,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting direction:</source>
-        <translation>坐向：</translation>
+        <translation>坐山：</translation>
     </message>
     <message>
         <source>Compatibility:</source>
@@ -1099,6 +1104,38 @@ Save the reading anyway?</source>
         <source>The year the house was completed is not four digits</source>
         <translation>住宅落成的年份不是四位数字</translation>
     </message>
+    <message>
+        <source>The birth date &quot;%1&quot; is not written YYYY-MM-DD</source>
+        <translation>出生日期“%1”不是以 YYYY-MM-DD 的格式书写</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is not a compass index 0 to 7; for a bearing in degrees write %2</source>
+        <translation>朝向“%1”不是 0 至 7 的罗盘索引；若要输入以度为单位的方位角，请写成 %2</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is out of range: a compass index is 0 to 7, a bearing at least 0 and below 360 degrees</source>
+        <translation>朝向“%1”超出范围：罗盘索引为 0 至 7，方位角至少为 0 且小于 360 度</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is not a compass index 0 to 7, a compass range (%2) or a bearing in degrees such as 183.5</source>
+        <translation>朝向“%1”既不是 0 至 7 的罗盘索引或罗盘范围（%2），也不是像 183.5 这样以度为单位的方位角</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is neither a bearing in degrees such as 183.5 nor one of the 24 mountains (%2)</source>
+        <translation>朝向“%1”既不是像 183.5 这样以度为单位的方位角，也不是二十四山之一（%2）</translation>
+    </message>
+    <message>
+        <source>Flying Stars need the mountain the house faces, and the facing &quot;%1&quot; is a compass index or range, which spans three mountains: give a bearing in degrees such as 183.5 or the mountain&apos;s name (%2)</source>
+        <translation>玄空飞星需要住宅朝向的山，而朝向“%1”是罗盘索引或范围，横跨三座山：请输入像 183.5 这样以度为单位的方位角，或该山的名称（%2）</translation>
+    </message>
+    <message>
+        <source>Please Specify Your Sex: &quot;%1&quot; is neither male nor female</source>
+        <translation>请指定您的性别：“%1”既不是 male 也不是 female</translation>
+    </message>
+    <message>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
+        <translation>年份“%1”不是像 2024 这样的年份</translation>
+    </message>
 </context>
 <context>
     <name>eh::ResultPage</name>
@@ -1124,7 +1161,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting Direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>Flying Stars</source>
@@ -1143,7 +1180,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Bearing %1°, mountain %2.</source>
-        <translation>方位角 %1°，山向 %2。</translation>
+        <translation>方位角 %1°，所在山 %2。</translation>
     </message>
     <message>
         <source>Visit our Feng Shui discussion forum: share your reading and ask questions</source>
@@ -1159,11 +1196,11 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>结束(&amp;X)</translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Kua or Gua Number calculated according to the Eight Mansions School of Feng Shui helps one attain prosperity and everlasting success. It is calculated on basis of your birth and gender details.</source>
-        <translation>依八宅派风水计算的命卦数，助人获得富足与长久的成功。它依据您的出生数据与性别计算。</translation>
+        <translation>依八宅派风水计算的命卦数，助人获得富足与长久的成功。它依据您的出生日期与性别计算。</translation>
     </message>
     <message>
         <source>Your Kua Number is: </source>
@@ -1183,11 +1220,11 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Your are a</source>
-        <translation>您属于</translation>
+        <translation>您是</translation>
     </message>
     <message>
         <source>Group Person</source>
-        <translation>命卦组</translation>
+        <translation>之人</translation>
     </message>
     <message>
         <source>The first four Auspicious Directions are good for prosperity and should be used while you work, sit or sleep. The last four Inauspicious Directions should be avoided while you work, sit or sleep as it may create problems in your life and may be used as storerooms, and bathrooms.</source>
@@ -1211,7 +1248,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting Direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>House Trigram Compatibility</source>
@@ -1227,7 +1264,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation>预览打印(&amp;V)…</translation>
+        <translation>打印预览(&amp;V)…</translation>
     </message>
     <message>
         <source>&amp;Export as PDF…</source>
@@ -1239,11 +1276,11 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>说明(&amp;H)</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>在线说明(&amp;O)</translation>
+        <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
@@ -1272,7 +1309,7 @@ Save the reading anyway?</source>
     <message>
         <source>%1: %2 (%3)</source>
         <extracomment>A direction grid&apos;s cell: direction, what it brings, the aspect&apos;s name.</extracomment>
-        <translation>%1:%2 (%3)</translation>
+        <translation>%1：%2 (%3)</translation>
     </message>
     <message>
         <source>Opens %1 in your web browser</source>
@@ -1288,7 +1325,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Leaves the program</source>
-        <translation>结束程序</translation>
+        <translation>退出程序</translation>
     </message>
     <message>
         <source>The reading is for</source>
@@ -1336,7 +1373,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>House trigram compatibility</source>
@@ -1344,7 +1381,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1:%2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Trigram</source>
@@ -1390,7 +1427,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Counted year %1: the year %2 starts on 1 March</source>
-        <translation>计算年份 %1:%2 年始于 3 月 1 日</translation>
+        <translation>计算年份 %1：%2 年始于 3 月 1 日</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -1398,19 +1435,19 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Counted year %1: the year %2 starts at Lichun, %3</source>
-        <translation>计算年份 %1:%2 年始于立春，%3</translation>
+        <translation>计算年份 %1：%2 年始于立春，%3</translation>
     </message>
     <message>
         <source>Counted year %1: the year %2 starts at the lunar new year, %3</source>
-        <translation>计算年份 %1:%2 年始于农历新年，%3</translation>
+        <translation>计算年份 %1：%2 年始于农历新年，%3</translation>
     </message>
     <message>
         <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
-        <translation>命卦数 5 依性别：男性取坤，女性取艮（命卦数 8)</translation>
+        <translation>命卦数 5 依性别：男性取坤，女性取艮（命卦数 8）</translation>
     </message>
     <message>
         <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
-        <translation>命卦数 5：男女皆取坤（命卦数 2)</translation>
+        <translation>命卦数 5：男女皆取坤（命卦数 2）</translation>
     </message>
 </context>
 <context>
@@ -1579,10 +1616,6 @@ Save the reading anyway?</source>
 <context>
     <name>eh::StarsCommand</name>
     <message>
-        <source>The year &quot;%1&quot; is not a year such as 2024</source>
-        <translation>年份“%1”不是像 2024 这样的年份</translation>
-    </message>
-    <message>
         <source>The period &quot;%1&quot; is not a period 1 to 9</source>
         <translation>元运“%1”不是 1 至 9 的元运</translation>
     </message>
@@ -1627,7 +1660,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Period %1 (%2 to %3), completed %4</source>
-        <translation>第 %1 运(%2 至 %3)，落成于 %4</translation>
+        <translation>第 %1 运（%2 至 %3），落成于 %4</translation>
     </message>
     <message>
         <source>Chart type: %1</source>
@@ -1722,11 +1755,11 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Displays this help and ends.</source>
-        <translation>显示本说明后结束。</translation>
+        <translation>显示此帮助并退出。</translation>
     </message>
     <message>
         <source>Displays the program&apos;s name and version and ends.</source>
-        <translation>显示程序名称与版本后结束。</translation>
+        <translation>显示程序名称与版本并退出。</translation>
     </message>
     <message>
         <source>A saved reading (.eih) to show at start. Should the program already be running, the file is shown there and this start ends.</source>
@@ -1752,6 +1785,10 @@ Save the reading anyway?</source>
         <translation>文件名称是空的。
 </translation>
     </message>
+    <message>
+        <source>%1 needs a graphical desktop, but no display was found.</source>
+        <translation>%1 需要图形桌面，但未找到显示服务器。</translation>
+    </message>
 </context>
 <context>
     <name>eh::TellAFriend</name>
@@ -1773,7 +1810,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>请输入您的消息</translation>
+        <translation>请输入您的留言</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
@@ -1793,7 +1830,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Your Message</source>
-        <translation>您的消息</translation>
+        <translation>您的留言</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
@@ -1959,15 +1996,15 @@ desktop program does.</source>
     </message>
     <message>
         <source>display this help and exit</source>
-        <translation>显示本说明后结束</translation>
+        <translation>显示此帮助并退出</translation>
     </message>
     <message>
         <source>output version information and exit</source>
-        <translation>输出版本信息后结束</translation>
+        <translation>输出版本信息并退出</translation>
     </message>
     <message>
         <source>Exit status: 0 on success, 1 on bad input, 2 on a usage error.</source>
-        <translation>结束状态：成功为 0，输入有误为 1，用法错误为 2。</translation>
+        <translation>退出状态：成功为 0，输入有误为 1，用法错误为 2。</translation>
     </message>
     <message>
         <source>the person&apos;s name; spaces around it are dropped</source>
@@ -2043,8 +2080,8 @@ print one JSON object per line for each good row and
 name each bad row on standard error</source>
         <translation>读取 CSV（FILE 为 - 或省略时读取标准输入），
 其第一行为标题 name,sex,born,facing；
-每个正确的列输出一行 JSON 对象，
-有误的列则在标准错误输出中指出</translation>
+每条正确的记录输出一行 JSON 对象，
+有误的记录则在标准错误输出中指出</translation>
     </message>
     <message>
         <source>print the Flying Stars chart of a house, with the
@@ -2090,6 +2127,10 @@ YYYY-MM-DD（缺省：今天）</translation>
 its Flying Stars chart (FACING must be a bearing)</source>
         <translation>住宅落成的年份，1864 至 2043：加上
 其玄空飞星盘（FACING 须为方位角）</translation>
+    </message>
+    <message>
+        <source>give either &apos;--built&apos; or &apos;--period&apos;</source>
+        <translation>请指定 &apos;--built&apos; 或 &apos;--period&apos; 其中之一</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>居家創業機會。開創您自己的網路事業，透過網路賺錢。為您的網站取得完全掛上您品牌的本軟體。</translation>
+        <translation>居家創業機會。開創您自己的網路事業，透過網路賺錢。為您的網站取得完全以您的品牌呈現的本軟體。</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -323,7 +323,7 @@
     <name>eh::ElementText</name>
     <message>
         <source>You will flow like water. You have a flexible and adjusting nature. You may seem stable but in reality you are restless. You will make a good leader, as you are confident and clear about your decisions. You have a magnetic personality.</source>
-        <translation>您如水般流動，天性靈活、善於調適。您看似安穩，實則不安於室。您自信且決斷分明，會是出色的領導者。您的個性富有魅力。</translation>
+        <translation>您如水般流動，天性靈活、善於調適。您看似安穩，實則內心躁動不安。您自信且決斷分明，會是出色的領導者。您的個性富有魅力。</translation>
     </message>
     <message>
         <source>Element Water is compatible with elements Tree and Metal.</source>
@@ -587,7 +587,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>The year the house was completed, 1864 to 2043, for its Flying Stars chart; needs the bearing</source>
-        <translation>住宅落成的年份(1864 至 2043)，用於玄空飛星盤；需要方位角</translation>
+        <translation>住宅落成的年份（1864 至 2043），用於玄空飛星盤；需要方位角</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>居家創業機會。開創您自己的網路事業，透過網路賺錢。為您的網站取得完全掛上您品牌的本軟體。按此了解詳情。</translation>
+        <translation>居家創業機會。開創您自己的網路事業，透過網路賺錢。為您的網站取得完全以您的品牌呈現的本軟體。按此了解詳情。</translation>
     </message>
 </context>
 <context>
@@ -728,7 +728,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>Sitting Direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>House Trigram Compatibility</source>
@@ -804,7 +804,12 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>Mountain</source>
-        <translation>山向</translation>
+        <translation>所在山</translation>
+    </message>
+    <message>
+        <source>DejaVu Sans</source>
+        <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese the Noto Sans CJK face of the script (SC or TC).</extracomment>
+        <translation>DejaVu Sans</translation>
     </message>
 </context>
 <context>
@@ -1026,7 +1031,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Mountain:</source>
-        <translation>山向：</translation>
+        <translation>所在山：</translation>
     </message>
     <message>
         <source>Facing direction:</source>
@@ -1034,7 +1039,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting direction:</source>
-        <translation>坐向：</translation>
+        <translation>坐山：</translation>
     </message>
     <message>
         <source>Compatibility:</source>
@@ -1099,6 +1104,38 @@ Save the reading anyway?</source>
         <source>The year the house was completed is not four digits</source>
         <translation>住宅落成的年份不是四位數字</translation>
     </message>
+    <message>
+        <source>The birth date &quot;%1&quot; is not written YYYY-MM-DD</source>
+        <translation>出生日期「%1」不是以 YYYY-MM-DD 的格式書寫</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is not a compass index 0 to 7; for a bearing in degrees write %2</source>
+        <translation>朝向「%1」不是 0 至 7 的羅盤索引；若要輸入以度為單位的方位角，請寫成 %2</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is out of range: a compass index is 0 to 7, a bearing at least 0 and below 360 degrees</source>
+        <translation>朝向「%1」超出範圍：羅盤索引為 0 至 7，方位角至少為 0 且小於 360 度</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is not a compass index 0 to 7, a compass range (%2) or a bearing in degrees such as 183.5</source>
+        <translation>朝向「%1」既不是 0 至 7 的羅盤索引或羅盤範圍（%2），也不是像 183.5 這樣以度為單位的方位角</translation>
+    </message>
+    <message>
+        <source>The facing &quot;%1&quot; is neither a bearing in degrees such as 183.5 nor one of the 24 mountains (%2)</source>
+        <translation>朝向「%1」既不是像 183.5 這樣以度為單位的方位角，也不是二十四山之一（%2）</translation>
+    </message>
+    <message>
+        <source>Flying Stars need the mountain the house faces, and the facing &quot;%1&quot; is a compass index or range, which spans three mountains: give a bearing in degrees such as 183.5 or the mountain&apos;s name (%2)</source>
+        <translation>玄空飛星需要住宅朝向的山，而朝向「%1」是羅盤索引或範圍，橫跨三座山：請輸入像 183.5 這樣以度為單位的方位角，或該山的名稱（%2）</translation>
+    </message>
+    <message>
+        <source>Please Specify Your Sex: &quot;%1&quot; is neither male nor female</source>
+        <translation>請指定您的性別：「%1」既不是 male 也不是 female</translation>
+    </message>
+    <message>
+        <source>The year &quot;%1&quot; is not a year such as 2024</source>
+        <translation>年份「%1」不是像 2024 這樣的年份</translation>
+    </message>
 </context>
 <context>
     <name>eh::ResultPage</name>
@@ -1124,7 +1161,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting Direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>Flying Stars</source>
@@ -1143,7 +1180,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Bearing %1°, mountain %2.</source>
-        <translation>方位角 %1°，山向 %2。</translation>
+        <translation>方位角 %1°，所在山 %2。</translation>
     </message>
     <message>
         <source>Visit our Feng Shui discussion forum: share your reading and ask questions</source>
@@ -1163,7 +1200,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Kua or Gua Number calculated according to the Eight Mansions School of Feng Shui helps one attain prosperity and everlasting success. It is calculated on basis of your birth and gender details.</source>
-        <translation>依八宅派風水計算的命卦數，助人獲得富足與長久的成功。它依據您的出生資料與性別計算。</translation>
+        <translation>依八宅派風水計算的命卦數，助人獲得富足與長久的成功。它依據您的出生日期與性別計算。</translation>
     </message>
     <message>
         <source>Your Kua Number is: </source>
@@ -1183,11 +1220,11 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Your are a</source>
-        <translation>您屬於</translation>
+        <translation>您是</translation>
     </message>
     <message>
         <source>Group Person</source>
-        <translation>命卦組</translation>
+        <translation>之人</translation>
     </message>
     <message>
         <source>The first four Auspicious Directions are good for prosperity and should be used while you work, sit or sleep. The last four Inauspicious Directions should be avoided while you work, sit or sleep as it may create problems in your life and may be used as storerooms, and bathrooms.</source>
@@ -1211,7 +1248,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting Direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>House Trigram Compatibility</source>
@@ -1272,7 +1309,7 @@ Save the reading anyway?</source>
     <message>
         <source>%1: %2 (%3)</source>
         <extracomment>A direction grid&apos;s cell: direction, what it brings, the aspect&apos;s name.</extracomment>
-        <translation>%1:%2 (%3)</translation>
+        <translation>%1：%2 (%3)</translation>
     </message>
     <message>
         <source>Opens %1 in your web browser</source>
@@ -1336,7 +1373,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Sitting direction</source>
-        <translation>坐向</translation>
+        <translation>坐山</translation>
     </message>
     <message>
         <source>House trigram compatibility</source>
@@ -1344,7 +1381,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1:%2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Trigram</source>
@@ -1390,7 +1427,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Counted year %1: the year %2 starts on 1 March</source>
-        <translation>計算年份 %1:%2 年始於 3 月 1 日</translation>
+        <translation>計算年份 %1：%2 年始於 3 月 1 日</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -1398,19 +1435,19 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Counted year %1: the year %2 starts at Lichun, %3</source>
-        <translation>計算年份 %1:%2 年始於立春，%3</translation>
+        <translation>計算年份 %1：%2 年始於立春，%3</translation>
     </message>
     <message>
         <source>Counted year %1: the year %2 starts at the lunar new year, %3</source>
-        <translation>計算年份 %1:%2 年始於農曆新年，%3</translation>
+        <translation>計算年份 %1：%2 年始於農曆新年，%3</translation>
     </message>
     <message>
         <source>Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8&apos;s)</source>
-        <translation>命卦數 5 依性別：男性取坤，女性取艮（命卦數 8)</translation>
+        <translation>命卦數 5 依性別：男性取坤，女性取艮（命卦數 8）</translation>
     </message>
     <message>
         <source>Kua 5: both sexes take the Kun row (Kua 2&apos;s)</source>
-        <translation>命卦數 5：男女皆取坤（命卦數 2)</translation>
+        <translation>命卦數 5：男女皆取坤（命卦數 2）</translation>
     </message>
 </context>
 <context>
@@ -1579,10 +1616,6 @@ Save the reading anyway?</source>
 <context>
     <name>eh::StarsCommand</name>
     <message>
-        <source>The year &quot;%1&quot; is not a year such as 2024</source>
-        <translation>年份「%1」不是像 2024 這樣的年份</translation>
-    </message>
-    <message>
         <source>The period &quot;%1&quot; is not a period 1 to 9</source>
         <translation>元運「%1」不是 1 至 9 的元運</translation>
     </message>
@@ -1627,7 +1660,7 @@ Save the reading anyway?</source>
     </message>
     <message>
         <source>Period %1 (%2 to %3), completed %4</source>
-        <translation>第 %1 運(%2 至 %3)，落成於 %4</translation>
+        <translation>第 %1 運（%2 至 %3），落成於 %4</translation>
     </message>
     <message>
         <source>Chart type: %1</source>
@@ -1751,6 +1784,10 @@ Save the reading anyway?</source>
 </source>
         <translation>檔案名稱是空的。
 </translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop, but no display was found.</source>
+        <translation>%1 需要圖形桌面，但找不到顯示伺服器。</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2047,7 @@ the Chinese lunar year)</source>
     <message>
         <source>the row Kua 5 takes: kun (the default, both sexes)
 or by-sex (men Kun, women Gen)</source>
-        <translation>命卦數 5 所取的行：kun（預設，男女皆同）
+        <translation>命卦數 5 所取的列：kun（預設，男女皆同）
 或 by-sex（男坤、女艮）</translation>
     </message>
     <message>
@@ -2089,6 +2126,10 @@ YYYY-MM-DD（預設：今天）</translation>
 its Flying Stars chart (FACING must be a bearing)</source>
         <translation>住宅落成的年份，1864 至 2043：加上
 其玄空飛星盤（FACING 須為方位角）</translation>
+    </message>
+    <message>
+        <source>give either &apos;--built&apos; or &apos;--period&apos;</source>
+        <translation>請指定 &apos;--built&apos; 或 &apos;--period&apos; 其中之一</translation>
     </message>
 </context>
 </TS>

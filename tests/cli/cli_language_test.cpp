@@ -114,11 +114,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Peilung 160.5\u00B0 liegt weniger als 3\u00B0 vom Rand ihres Kompassbereichs"}},
         ReportCase{"zh_CN",
                    {"1973 年始于立春，1973年2月4日", "命卦数 5 依性别：男性取坤，女性取艮",
-                    "方位角 160.5\u00B0", "山向 Bing (\u4E19)", "距其罗盘范围的边界不到"}},
+                    "方位角 160.5\u00B0", "所在山 Bing (\u4E19)", "距其罗盘范围的边界不到"}},
         ReportCase{"zh_TW",
                    {"1973 年始於立春，1973年2月4日", "命卦數 5 依性別：男性取坤，女性取艮",
-                    "方位角 160.5\u00B0", "山向 Bing (\u4E19)", "距其羅盤範圍的邊界不到"}}),
+                    "方位角 160.5\u00B0", "所在山 Bing (\u4E19)", "距其羅盤範圍的邊界不到"}}),
     [](const testing::TestParamInfo<ReportCase> &info) { return info.param.language; });
+
+// The sitting side is the sitting mountain (坐山); 坐向 would name the
+// whole sitting-facing axis.
+TEST(CliLanguage, ChineseReportNamesTheSittingMountain)
+{
+    for (const std::string language : {"zh_CN", "zh_TW"}) {
+        const CliRun run = RunCli(kAnn, {}, In(language));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("坐山："), std::string::npos) << language << "\n" << run.out;
+        EXPECT_EQ(run.out.find("坐向"), std::string::npos) << language << "\n" << run.out;
+    }
+}
+
+// The printed Simplified Chinese takes a Simplified face whatever the
+// system's locale would prefer.
+TEST(CliLanguage, PdfEmbedsTheCjkFontOfTheLanguagesScript)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        std::string language;
+        std::string locale;
+        std::string embedded;
+        std::string notEmbedded;
+    };
+    for (const Case &c : {Case{"zh_CN", "LC_ALL=C.UTF-8", "WenQuanYi", "NotoSansCJKtc"},
+                          Case{"zh_CN", "LC_ALL=zh_TW.UTF-8", "WenQuanYi", "NotoSansCJKtc"}}) {
+        const QString pdf = folder.filePath(QStringLiteral("ann.pdf"));
+        std::vector<std::string> arguments = kAnn;
+        arguments.insert(arguments.end(), {"--pdf", pdf.toStdString()});
+        const CliRun run
+            = RunCli(arguments, {}, RunOptions{.environment = {"LANGUAGE=" + c.language, c.locale}});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const eh::test::ToolOutput fonts = eh::test::runTool(QStringLiteral("pdffonts"), {pdf});
+        ASSERT_TRUE(fonts.ok);
+        EXPECT_NE(fonts.out.find(c.embedded), std::string::npos) << c.language << " " << c.locale << "\n"
+                                                                 << fonts.out;
+        EXPECT_EQ(fonts.out.find(c.notEmbedded), std::string::npos) << c.language << " " << c.locale << "\n"
+                                                                    << fonts.out;
+    }
+}
 
 TEST(CliLanguage, FollowsTheFirstLanguageItSpeaksAndOtherwiseEnglish)
 {
@@ -169,6 +210,98 @@ TEST(CliLanguage, MessagesFollowTheLanguageButNotTheExitStatusOrOptionNames)
     EXPECT_EQ(unknown.status, RunCli({"reading", "--bogus"}, {}, In("en")).status);
     EXPECT_NE(unknown.err.find("eighthouse-cli --help"), std::string::npos) << unknown.err;
     EXPECT_NE(unknown.err.find("更多信息"), std::string::npos) << unknown.err;
+}
+
+struct MessageCase {
+    std::string label;
+    std::vector<std::string> arguments;
+    std::string german;
+};
+
+class GermanMessage : public testing::TestWithParam<MessageCase> { };
+
+// Messages that quote what the user gave: the German sentence with the
+// value kept as typed, and the exit status of the English run.
+TEST_P(GermanMessage, IsGermanWithTheValueInPlace)
+{
+    const CliRun english = RunCli(GetParam().arguments, {}, In("en"));
+    const CliRun german = RunCli(GetParam().arguments, {}, In("de"));
+    EXPECT_EQ(german.err, "eighthouse-cli: " + GetParam().german + "\n");
+    EXPECT_EQ(german.status, english.status);
+    EXPECT_NE(english.status, 0);
+}
+
+std::vector<std::string> reading(const std::string &option, const std::string &value)
+{
+    std::vector<std::string> arguments = kAnn;
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == option)
+            arguments[i + 1] = value;
+    }
+    return arguments;
+}
+
+const std::string kMountains
+    = "Zi, Gui, Chou, Gen, Yin, Jia, Mao, Yi, Chen, Xun, Si, Bing, Wu, Ding, Wei, Kun, "
+      "Shen, Geng, You, Xin, Xu, Qian, Hai, Ren";
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, GermanMessage,
+    testing::Values(
+        MessageCase{"sex", reading("--sex", "x"),
+                    "Bitte geben Sie Ihr Geschlecht an: „x“ ist weder male noch female"},
+        MessageCase{"born", reading("--born", "x"),
+                    "Das Geburtsdatum „x“ ist nicht als JJJJ-MM-TT geschrieben"},
+        MessageCase{"index", reading("--facing", "9"),
+                    "Die Blickrichtung „9“ ist kein Kompassindex von 0 bis 7; für eine Peilung in Grad "
+                    "schreiben Sie 9.0"},
+        MessageCase{"bearing", reading("--facing", "360.0"),
+                    "Die Blickrichtung „360.0“ liegt außerhalb des Bereichs: Ein Kompassindex ist 0 bis 7, "
+                    "eine Peilung mindestens 0 und unter 360 Grad"},
+        MessageCase{"unknown", reading("--facing", "Foo"),
+                    "Die Blickrichtung „Foo“ ist weder ein Kompassindex von 0 bis 7 noch ein Kompassbereich "
+                    "(\"157.5 - 202.5\", \"202.5 - 247.5\", \"247.5 - 292.5\", \"292.5 - 337.5\", "
+                    "\"337.5 - 22.5\", \"22.5 - 67.5\", \"67.5 - 112.5\", \"112.5 - 157.5\") noch "
+                    "eine Peilung in Grad wie 183.5"},
+        MessageCase{"built",
+                    [] {
+                        std::vector<std::string> arguments = reading("--facing", "183.5");
+                        arguments.insert(arguments.end(), {"--built", "x"});
+                        return arguments;
+                    }(),
+                    "Das Jahr „x“ ist kein Jahr wie 2024"},
+        MessageCase{
+            "starsUnknown",
+            {"stars", "--facing", "Foo", "--built", "2026"},
+            "Die Blickrichtung „Foo“ ist weder eine Peilung in Grad wie 183.5 noch einer der 24 Berge ("
+                + kMountains + ")"},
+        MessageCase{
+            "starsIndex",
+            {"stars", "--facing", "4", "--built", "2026"},
+            "Die Fliegenden Sterne brauchen den Berg, zu dem das Haus blickt, doch die Blickrichtung „4“ "
+            "ist ein Kompassindex oder -bereich, der drei Berge umfasst: Geben Sie eine Peilung in Grad "
+            "wie 183.5 oder den Namen des Bergs an ("
+                + kMountains + ")"},
+        MessageCase{"starsBuilt",
+                    {"stars", "--facing", "Wu", "--built", "x"},
+                    "Das Jahr „x“ ist kein Jahr wie 2024"}),
+    [](const testing::TestParamInfo<MessageCase> &info) { return info.param.label; });
+
+// The command's usage errors, followed by the hint to --help.
+TEST(CliLanguage, StarsUsageErrorsInGerman)
+{
+    const std::string hint = "Mehr Informationen mit „eighthouse-cli --help“.\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"stars", "--facing", "Wu", "--built", "2026", "more"}, "überzähliger Operand „more“"},
+        {{"stars", "--built", "2026"}, "Die Option '--facing' fehlt"},
+        {{"stars", "--facing", "Wu"}, "Geben Sie entweder '--built' oder '--period' an"},
+        {{"stars", "--facing", "Wu", "--built", "2026", "--period", "9"},
+         "Geben Sie entweder '--built' oder '--period' an"}};
+    for (const auto &[arguments, german] : cases) {
+        const CliRun run = RunCli(arguments, {}, In("de"));
+        EXPECT_EQ(run.err, "eighthouse-cli: " + german + "\n" + hint) << arguments.back();
+        EXPECT_EQ(run.status, 2);
+    }
 }
 
 }  // namespace

@@ -170,4 +170,41 @@ TEST(CliPdfTest, AWriteCutShortKeepsTheOlderFile)
     EXPECT_EQ(files, 1U);
 }
 
+struct PaperCase {
+    const char *label;
+    eh::test::Environment environment;
+    bool letter;
+};
+
+class PaperOfTheLocale : public testing::TestWithParam<PaperCase> { };
+
+// The paper follows the locale named for paper: LC_ALL over LC_PAPER over
+// LANG, as POSIX orders them; LC_MEASUREMENT has no say.
+TEST_P(PaperOfTheLocale, ChoosesA4OrLetter)
+{
+    ScratchFolder folder;
+    const std::string pdf = folder.file("reading.pdf");
+    eh::test::Environment environment{"LC_ALL", "LC_PAPER", "LANG", "LC_MEASUREMENT"};
+    environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
+    const CliRun run = RunCli(plus(annRequest("reading"), {"--pdf", pdf}), {}, {.environment = environment});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string info = pdfInfo(pdf);
+    EXPECT_NE(info.find(GetParam().letter ? "612 x 792 pts (letter)" : "595 x 842 pts (A4)"),
+              std::string::npos)
+        << info;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, PaperOfTheLocale,
+    testing::Values(PaperCase{"none", {}, false}, PaperCase{"langUS", {"LANG=en_US.UTF-8"}, true},
+                    PaperCase{"langGerman", {"LANG=de_DE.UTF-8"}, false},
+                    PaperCase{"paperUSOverLang", {"LANG=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8"}, true},
+                    PaperCase{"paperGermanOverLang", {"LANG=en_US.UTF-8", "LC_PAPER=de_DE.UTF-8"}, false},
+                    PaperCase{"allOverPaper", {"LC_ALL=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8"}, false},
+                    PaperCase{"allUS", {"LC_ALL=en_US.UTF-8", "LC_PAPER=de_DE.UTF-8"}, true},
+                    PaperCase{"emptyPaperIsUnset", {"LANG=en_US.UTF-8", "LC_PAPER="}, true},
+                    PaperCase{
+                        "measurementIsNotPaper", {"LANG=de_DE.UTF-8", "LC_MEASUREMENT=en_US.UTF-8"}, false}),
+    [](const testing::TestParamInfo<PaperCase> &info) { return info.param.label; });
+
 }  // namespace

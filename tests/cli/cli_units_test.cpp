@@ -38,7 +38,7 @@ TEST_P(FacingTest, TextGivesItsCompassIndexOrIsRefused)
         EXPECT_EQ(facing.value(), c.index) << c.text;
     } else {
         ASSERT_FALSE(facing.ok()) << c.text;
-        EXPECT_EQ(facing.error().message, facingMessage(c.text, c.problem)) << c.text;
+        EXPECT_EQ(facing.error().message, facingMessage(c.text, c.problem).english()) << c.text;
         EXPECT_EQ(facing.error().field, InputField::Facing) << c.text;
     }
 }

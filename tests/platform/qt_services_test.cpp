@@ -103,6 +103,31 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(folder.filePath(name + QStringLiteral(".conf"))));
     }
 
+    // A removed key leaves the settings file, and reads as empty again.
+    void removedSetting_leavesTheFile()
+    {
+        const QString name = QStringLiteral("eighthouse-settings-remove-test");
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                          + QLatin1Char('/') + name);
+        const auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        const QString section = QStringLiteral("RecentFiles");
+        {
+            QtServices services(name);
+            services.writeSetting(section, QStringLiteral("File1"), QStringLiteral("/a.eih"));
+            services.writeSetting(section, QStringLiteral("File2"), QStringLiteral("/b.eih"));
+            services.removeSetting(section, QStringLiteral("File2"));
+            services.removeSetting(section, QStringLiteral("File3"));  // never there
+        }
+        QFile file(folder.filePath(name + QStringLiteral(".conf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY2(stored.contains("File1=/a.eih"), stored.constData());
+        QVERIFY2(!stored.contains("File2") && !stored.contains("File3"), stored.constData());
+        QtServices again(name);
+        QVERIFY(again.readSetting(section, QStringLiteral("File2")).isEmpty());
+        QCOMPARE(again.readSetting(section, QStringLiteral("File1")), QStringLiteral("/a.eih"));
+    }
+
     void writeFileAtomically_replacesWholeFile()
     {
         QTemporaryDir dir;

@@ -71,6 +71,11 @@ void FakeServices::writeSetting(const QString &section, const QString &key, cons
     settings.insert(section + QLatin1Char('/') + key, value);
 }
 
+void FakeServices::removeSetting(const QString &section, const QString &key)
+{
+    settings.remove(section + QLatin1Char('/') + key);
+}
+
 double FakeServices::random()
 {
     return randomValues.isEmpty() ? 0.0 : randomValues.dequeue();

@@ -42,6 +42,7 @@ public:
     bool openUrl(const QUrl &url) override;
     QString readSetting(const QString &section, const QString &key) override;
     void writeSetting(const QString &section, const QString &key, const QString &value) override;
+    void removeSetting(const QString &section, const QString &key) override;
     QDate today() override { return today_; }
     void seedRandom() override { ++seedCount; }
     double random() override;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -29,11 +30,27 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The decimal separator of the window's language ("," in German).
+QString windowDecimalPoint()
+{
+    return QLocale(currentLanguage()).decimalPoint();
+}
+
+// A bearing as the window shows it: "183,5" in German.
+QString shownBearing(const Bearing &bearing)
+{
+    return QString::fromStdString(bearing.text()).replace(QLatin1Char('.'), windowDecimalPoint());
+}
+
 // The bearing typed, in degrees, or a mountain chosen by its name, which
-// stands for the bearing of its middle.
+// stands for the bearing of its middle. The decimal separator may be the
+// window language's or the system's as well as the dot.
 std::optional<Bearing> typedBearing(const QString &text)
 {
-    const QByteArray typed = text.trimmed().toUtf8();
+    QString written = text.trimmed();
+    for (const QString &separator : {windowDecimalPoint(), QLocale().decimalPoint()})
+        written.replace(separator, QStringLiteral("."));
+    const QByteArray typed = written.toUtf8();
     const std::string_view view(typed.constData(), static_cast<std::size_t>(typed.size()));
     if (const auto tenths = parseBearingTenths(view))
         return Bearing::ofTenths(*tenths);
@@ -187,7 +204,7 @@ void InputWindow::showOpenedValues(const ReadingRequest &request)
     select(cboYear_, QStringLiteral("%1").arg(request.countedYear, 4, 10, QLatin1Char('0')));
     if (request.compassIndex >= 0 && request.compassIndex < cboCompass_->count())
         cboCompass_->setCurrentIndex(request.compassIndex);
-    txtBearing_->setText(request.bearing ? QString::fromStdString(request.bearing->text()) : QString());
+    txtBearing_->setText(request.bearing ? shownBearing(*request.bearing) : QString());
     txtCompleted_->setText(request.completedYear ? QString::number(*request.completedYear) : QString());
 }
 

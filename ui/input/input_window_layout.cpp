@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -59,7 +60,8 @@ void InputWindow::buildLayout()
                  "that are specific to a house and determines your compatibility with such a place "
                  "of living. This helps you improve your productivity and lead a better quality of "
                  "life."),
-              twipsRect(240, 900, 1635, 3375))
+              // Below the Settings… button, which sits beside Open on the top row.
+              twipsRect(240, 1080, 1635, 3375))
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *fraDetails = new QGroupBox(tr("Your Details Please"), this);
@@ -116,7 +118,9 @@ void InputWindow::buildLayout()
     boldLabel(fraDetails, QStringLiteral("lblBearing"), tr("o&r \u00B0"), twipsRect(3330, 2355, 495, 195));
     txtBearing_ = new QLineEdit(fields);
     place(txtBearing_, QStringLiteral("txtBearing"), 3840, 2310, 825, 315);
-    txtBearing_->setPlaceholderText(QStringLiteral("183.5"));
+    // In the decimal form of the window's language, which the field takes.
+    txtBearing_->setPlaceholderText(
+        QStringLiteral("183.5").replace(QLatin1Char('.'), QLocale(currentLanguage()).decimalPoint()));
     txtBearing_->setToolTip(tr("The bearing of the facing direction in degrees, such as 183.5, or the "
                                "facing mountain's name, such as Wu"));
     // Under the bearing, the year the house was completed, for its Flying

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "language.h"
 #include "program.h"
 #include "qt_services.h"
@@ -11,6 +14,53 @@
 #include "svg_icon.h"
 
 namespace eh {
+
+namespace {
+
+// The one line said instead of Qt's abort when there is no screen to show
+// the windows on.
+QString noDesktopText(const QStringList &arguments)
+{
+    const QString program
+        = arguments.isEmpty() ? QStringLiteral("eighthouse") : QFileInfo(arguments.constFirst()).fileName();
+    return translated("eh::StartupOptions", "%1 needs a graphical desktop, but no display was found.")
+               .arg(program)
+        + QLatin1Char('\n');
+}
+
+// Qt on X11 and Wayland finds its screen through DISPLAY or WAYLAND_DISPLAY;
+// with neither and no platform chosen it can only abort.
+bool displayExpected(const QStringList &arguments)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    const auto given = [](const char *name) { return !qEnvironmentVariableIsEmpty(name); };
+    const bool platformChosen = given("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"))
+        || arguments.contains(QStringLiteral("--platform"));
+    return platformChosen || given("DISPLAY") || given("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(arguments)
+    return true;
+#endif
+}
+
+QString noDesktopLine;
+QtMessageHandler qtHandler = nullptr;
+
+// While the application object connects to the display: a display that
+// cannot be reached ends the start with the same line, not with an abort.
+void unreachableDisplayHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (qtHandler)
+            qtHandler(type, context, message);
+        return;
+    }
+    std::fputs(noDesktopLine.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
 
 int runDesktopProgram(int argc, char *argv[], const QString &desktopFileName,
                       const std::function<void(Program &)> &started)
@@ -22,7 +72,13 @@ int runDesktopProgram(int argc, char *argv[], const QString &desktopFileName,
         early.exitStatus == 0)
         return printAnswer(early);
 
+    const QStringList arguments = commandLine(argc, argv);
+    noDesktopLine = noDesktopText(arguments);
+    if (!displayExpected(arguments))
+        return printAnswer({.file = std::nullopt, .exitStatus = 1, .text = noDesktopLine});
+    qtHandler = qInstallMessageHandler(unreachableDisplayHandler);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
     // Again, now that tr() and Qt's own dialogs can use it.
     loadSystemLanguage();
     // The program ends only through its exit window.

@@ -1,5 +1,7 @@
 // The reading on paper: printing it, previewing its pages, exporting it as
 // a PDF file. All three draw through the one report renderer.
+#include <QFileInfo>
+
 #include "language.h"
 #include "printed_reading.h"
 #include "program.h"
@@ -11,6 +13,9 @@
 namespace eh {
 
 namespace {
+
+const QString kFileDialogsSection = QStringLiteral("FileDialogs");
+const QString kExportFolderKey = QStringLiteral("ExportFolder");
 
 QString text(const std::string &value)
 {
@@ -73,10 +78,13 @@ void Program::exportPdf()
 {
     QWidget *parent = resultWindow_.get();
     const Reading reading = shownReading(reading_, resultWindow_.get());
+    // PDFs often go elsewhere than readings: the export remembers its own
+    // folder, and starts in the readings' until it has one.
+    const QString exportFolder = services_.readSetting(kFileDialogsSection, kExportFolderKey);
     const std::optional<QString> path = services_.chooseFile(
         parent,
         {FileDialogKind::Save, tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf"), true,
-         false, recentFiles_.lastFolder(), pdfFileName(reading)});
+         false, exportFolder.isEmpty() ? recentFiles_.lastFolder() : exportFolder, pdfFileName(reading)});
     if (!path)
         return;
     if (const Status written = writeReportPdf(reading, *path, defaultPaper(), services_.today(),
@@ -86,7 +94,9 @@ void Program::exportPdf()
                               {programTitle(),
                                tr("The reading was not exported.\n") + text(written.error().message),
                                MessageIcon::Critical, MessageButtons::Ok});
+        return;
     }
+    services_.writeSetting(kFileDialogsSection, kExportFolderKey, QFileInfo(*path).absolutePath());
 }
 
 }  // namespace eh

@@ -64,9 +64,14 @@ QString RecentFiles::lastFolder() const
 
 void RecentFiles::store(const QStringList &files)
 {
-    // Every slot is written, so that a shorter list leaves no old entry behind.
-    for (int i = 0; i < kMostFiles; ++i)
-        services_.writeSetting(kFilesSection, fileKey(i), i < files.size() ? files.at(i) : QString());
+    // The files there are, and no slot past them: a shorter list leaves no
+    // old entry behind, and no empty ones.
+    for (int i = 0; i < kMostFiles; ++i) {
+        if (i < files.size())
+            services_.writeSetting(kFilesSection, fileKey(i), files.at(i));
+        else
+            services_.removeSetting(kFilesSection, fileKey(i));
+    }
 }
 
 }  // namespace eh

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -76,7 +77,66 @@ void ResultWindow::showReading(const Reading &reading, const QDate &today)
     describeReading(&reading);
     // The names of another language may be longer than the English ones.
     fitEveryText(*this);
+    fitSalutation(reading.request);
     fitTabs();
+}
+
+void ResultWindow::fitSalutation(const ReadingRequest &request)
+{
+    // A long name may take a smaller type, but no smaller than stays easy
+    // to read; beyond that it is shortened.
+    constexpr double kSmallestPoints = 8.0;
+    if (QFont font = lblName_->font(); font.pointSizeF() < kSmallestPoints) {
+        font.setPointSizeF(kSmallestPoints);
+        lblName_->setFont(font);
+    }
+    const QString full = lblName_->text();
+    if (showsWholeText(*lblName_)) {
+        lblName_->setToolTip(QString());
+        lblName_->setAccessibleName(QString());
+        return;
+    }
+    // The name is shortened, not the words around it, which come after it
+    // in Chinese: by whole words where a first word fits, else by letters.
+    const QString ellipsis(QChar(0x2026));
+    const QFontMetrics metrics = lblName_->fontMetrics();
+    const int room = lblName_->contentsRect().width();
+    const auto salutationWith = [&](const QString &name) {
+        return QString::fromStdString(readerWording().salutation(request.sex, name.toStdString()));
+    };
+    const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+    // The longest of the shortened forms 1 to `most` that fits, found by
+    // halving: a name may have thousands of letters.
+    const auto longestFitting = [&](qsizetype most, const auto &shortened) {
+        QString best;
+        for (qsizetype low = 1, high = most; low <= high;) {
+            const qsizetype middle = low + (high - low) / 2;
+            if (QString candidate = shortened(middle); fits(candidate)) {
+                best = std::move(candidate);
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+        return best;
+    };
+    const QString name = QString::fromStdString(request.name);
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString shown = longestFitting(words.size() - 1, [&](qsizetype count) {
+        return salutationWith(words.first(count).join(QLatin1Char(' ')) + ellipsis);
+    });
+    if (shown.isEmpty()) {
+        shown = longestFitting(name.size() - 1, [&](qsizetype length) {
+            // Never half a character.
+            if (name.at(length).isLowSurrogate())
+                --length;
+            return salutationWith(name.left(length).trimmed() + ellipsis);
+        });
+    }
+    lblName_->setText(shown.isEmpty() ? salutationWith(ellipsis) : shown);
+    // The whole salutation for the pointer and for screen readers.
+    lblName_->setToolTip(full);
+    lblName_->setAccessibleName(full);
 }
 
 void ResultWindow::fitTabs()

@@ -76,6 +76,7 @@ private:
     void bringPageToFront(int index);
     // Shrinks the tabs' font until their captions fit side by side.
     void fitTabs();
+    void fitSalutation(const ReadingRequest &request);
     void showSchoolNotes(const Reading &reading);
     // Names and descriptions for screen readers, keys and the Tab order.
     void setUpKeyboardAndNames(const WebLinks &links);

@@ -56,6 +56,26 @@ void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuOnline_->setShortcut(QKeySequence::HelpContents);
 
+    // Ctrl+Tab and Ctrl+Page Down go to the next tab, Ctrl+Shift+Tab and
+    // Ctrl+Page Up to the one before, round at the ends, as in any tabbed
+    // Qt window; the tab bar alone does not do this.
+    const auto tabKeys = [this](const QString &name, const QList<QKeySequence> &keys, int step) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] {
+            if (const int count = tabs_->count(); count > 0)
+                tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+        });
+    };
+    tabKeys(QStringLiteral("actNextTab"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    tabKeys(QStringLiteral("actPreviousTab"),
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+            -1);
+
     // The links come after the buttons; the offer behind the other one
     // cannot be seen, so Tab passes it by.
     setTabOrder(cmdPrint_, forumLink_);

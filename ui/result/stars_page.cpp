@@ -30,6 +30,21 @@ QString dateText(const BirthDate &date)
                               std::to_string(date.month)}));
 }
 
+// A star's name as "7赤" with its number and colour held together: Chinese
+// may otherwise break the line between them. A word joiner goes between a
+// digit and a letter that follows it; names with a space are left alone.
+QString unbrokenStarLabel(int star)
+{
+    const QString label = text(readerWording().starLabel(star));
+    QString joined;
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (i > 0 && label.at(i - 1).isDigit() && !label.at(i).isDigit() && !label.at(i).isSpace())
+            joined += QChar(0x2060);
+        joined += label.at(i);
+    }
+    return joined;
+}
+
 QString mountainWithDirection(int mountain, Direction direction)
 {
     return StarsPage::tr("%1, %2").arg(text(mountainText(mountain)),
@@ -172,7 +187,7 @@ void StarsPage::buildLayout()
                      "right, the period star below them; Y this year's star, M this month's.");
     QStringList names;
     for (int star = 1; star <= 9; ++star)
-        names << tr("%1 %2").arg(text(readerWording().starLabel(star)),
+        names << tr("%1 %2").arg(unbrokenStarLabel(star),
                                  QStringLiteral("(") + text(readerWording().starName(star))
                                      + QLatin1Char(')'));
     lblStarsKey_->setText(key + QLatin1Char(' ') + names.join(QStringLiteral(", ")) + QLatin1Char('.'));
@@ -205,14 +220,14 @@ void StarsPage::showDate(const QDate &on)
     for (StarPalace *palace : palaces_)
         palace->setChart(chart_);
     const StarTime &time = chart_.time;
-    lblStarsYear_->setText(tr("Year %1 from Lichun, %2: centre star %3")
-                               .arg(time.year)
-                               .arg(dateText(solarMonthStart(time.year, 0)),
-                                    text(readerWording().starLabel(time.annualCentre))));
+    lblStarsYear_->setText(
+        tr("Year %1 from Lichun, %2: centre star %3")
+            .arg(time.year)
+            .arg(dateText(solarMonthStart(time.year, 0)), unbrokenStarLabel(time.annualCentre)));
     const BirthDate lastDay = astronomy::dateOfDay(astronomy::dayNumber(time.nextMonthStart) - 1);
-    lblStarsMonth_->setText(tr("Month %1 to %2: centre star %3")
-                                .arg(dateText(time.monthStart), dateText(lastDay),
-                                     text(readerWording().starLabel(time.monthlyCentre))));
+    lblStarsMonth_->setText(
+        tr("Month %1 to %2: centre star %3")
+            .arg(dateText(time.monthStart), dateText(lastDay), unbrokenStarLabel(time.monthlyCentre)));
 }
 
 }  // namespace eh

@@ -3,9 +3,13 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include "fit_text.h"
 #include "harness.h"
+#include "language.h"
 #include "widgets.h"
 
 using namespace eh;
@@ -215,6 +219,81 @@ private Q_SLOTS:
         h.requestReading(name, 15, QStringLiteral("March"), 1970, male, 0);
         QVERIFY(h.services.messages.isEmpty());
         QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), salutation);
+    }
+    // The controls on the window itself (the buttons, the description, the
+    // two frames, the forum link) lie side by side, none over another, and
+    // the description shows whole, in every language.
+    void controls_coverNoneOfEachOther_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de", "zh_CN", "zh_TW"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void controls_coverNoneOfEachOther()
+    {
+        QFETCH(QString, language);
+        loadLanguage(QLocale(language));
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
+        Harness h;
+        h.start();
+        InputWindow &window = h.input();
+        QList<const QWidget *> controls;
+        for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                controls << child;
+        }
+        QVERIFY(controls.size() >= 6);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + QStringLiteral(" covers ")
+                                    + controls[j]->objectName()));
+            }
+        }
+        QVERIFY(showsWholeText(*control<QLabel>(window, QStringLiteral("lblLabel_5"))));
+    }
+
+    // The German window writes decimals with a comma: its bearing field
+    // takes "183,5" (and the dot still), shows its example that way, and
+    // refuses what is no bearing either way.
+    void germanWindow_takesTheDecimalComma_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tenths");  // -1: refused
+        QTest::addColumn<int>("compassIndex");
+        QTest::newRow("comma") << QStringLiteral("183,5") << 1835 << 0;
+        QTest::newRow("dot") << QStringLiteral("183.5") << 1835 << 0;
+        QTest::newRow("comma, another range") << QStringLiteral("22,5") << 225 << 5;
+        QTest::newRow("two decimals") << QStringLiteral("183,55") << -1 << 0;
+        QTest::newRow("two separators") << QStringLiteral("18,3,5") << -1 << 0;
+    }
+
+    void germanWindow_takesTheDecimalComma()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, tenths);
+        QFETCH(int, compassIndex);
+        QCOMPARE(loadLanguage(QLocale(QStringLiteral("de"))), QStringLiteral("de"));
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
+        Harness h;
+        h.start();
+        auto *bearing = control<QLineEdit>(h.input(), QStringLiteral("txtBearing"));
+        QCOMPARE(bearing->placeholderText(), QStringLiteral("183,5"));
+        h.fill(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 3);
+        h.fillHouse(typed, QString());
+        h.proceed();
+        h.settle();
+        if (tenths < 0) {
+            QCOMPARE(h.services.messages.size(), 1);
+            QVERIFY(h.program->resultWindow() == nullptr);
+            QCOMPARE(h.input().focusWidget(), bearing);
+            return;
+        }
+        if (!h.services.messages.isEmpty())
+            QFAIL(qPrintable(h.services.messages.constFirst().request.text));
+        QCOMPARE(h.program->reading().request.bearingTenths, std::optional<int>(tenths));
+        QCOMPARE(h.program->reading().request.compassIndex, compassIndex);
     }
 };
 

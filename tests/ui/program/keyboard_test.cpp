@@ -304,6 +304,50 @@ private Q_SLOTS:
         }
     }
 
+    // Ctrl+Tab and Ctrl+Page Down turn to the next page, Ctrl+Shift+Tab and
+    // Ctrl+Page Up to the one before, round at the ends, wherever the focus
+    // is in the window; the focus stays where it was.
+    void ctrlKeys_turnThePagesWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<int>("step");
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        for (const char *focus : {"TS", "cmdBack"}) {
+            const auto row = [focus](const char *key) -> QTestData & {
+                return QTest::addRow("%s on %s", key, focus) << QString::fromLatin1(focus);
+            };
+            row("Ctrl+Tab") << QKeyCombination(Qt::ControlModifier, Qt::Key_Tab) << 1;
+            row("Ctrl+PageDown") << QKeyCombination(Qt::ControlModifier, Qt::Key_PageDown) << 1;
+            // X11 sends Shift+Tab as Backtab; other systems as Tab.
+            row("Ctrl+Shift+Backtab") << QKeyCombination(ctrlShift, Qt::Key_Backtab) << -1;
+            row("Ctrl+Shift+Tab") << QKeyCombination(ctrlShift, Qt::Key_Tab) << -1;
+            row("Ctrl+PageUp") << QKeyCombination(Qt::ControlModifier, Qt::Key_PageUp) << -1;
+        }
+    }
+
+    void ctrlKeys_turnThePagesWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, step);
+        Harness h;
+        QWidget &result = *openWindow(h, QStringLiteral("frmFengShuiEightHouseResult"));
+        auto *tabs = control<QTabBar>(result, QStringLiteral("TS"));
+        control<QWidget>(result, focus)->setFocus(Qt::TabFocusReason);
+        const int count = tabs->count();
+        QVERIFY(count >= 4);
+        int page = tabs->currentIndex();
+        // Once round and one page more.
+        for (int i = 0; i <= count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            page = (page + step + count) % count;
+            QCOMPARE(tabs->currentIndex(), page);
+            QCOMPARE(h.result().frontPage(), page);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        }
+    }
+
     // The sex's access key goes to the button that is chosen.
     void sexAccessKey_goesToTheChosenSex()
     {
@@ -325,8 +369,9 @@ private Q_SLOTS:
                                       "Alt+B Alt+C Alt+G Alt+M Alt+N Alt+O Alt+R Alt+S Alt+X Ctrl+O Ctrl+Q");
         QTest::newRow("settings") << QStringLiteral("dlgSchools") << QString();
         QTest::newRow("result") << QStringLiteral("frmFengShuiEightHouseResult")
-                                << QStringLiteral("Alt+B Alt+D Alt+F Alt+H Alt+S Alt+X Ctrl+P Ctrl+Q Ctrl+S "
-                                                  "Ctrl+Shift+E F1");
+                                << QStringLiteral("Alt+B Alt+D Alt+F Alt+H Alt+S Alt+X Ctrl+P Ctrl+PgDown "
+                                                  "Ctrl+PgUp Ctrl+Q Ctrl+S Ctrl+Shift+Backtab Ctrl+Shift+E "
+                                                  "Ctrl+Shift+Tab Ctrl+Tab F1");
         QTest::newRow("about") << QStringLiteral("frmAbout") << QString();
         QTest::newRow("exit") << QStringLiteral("frmExit") << QStringLiteral("Alt+N Alt+X Ctrl+Q");
     }

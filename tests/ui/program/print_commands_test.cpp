@@ -162,6 +162,50 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(folder_.filePath(QStringLiteral("missing"))));
     }
 
+    // The export starts where the last export went, across a restart; until
+    // there is one, in the readings' folder. A failed or cancelled export
+    // leaves the folder as it was; opening a reading elsewhere does not move it.
+    void exportPdf_remembersItsFolder()
+    {
+        QTemporaryDir dir;
+        for (const char *sub : {"readings", "pdfs", "other"})
+            QVERIFY(QDir(dir.path()).mkpath(QLatin1StringView(sub)));
+        const QString pdfs = dir.filePath(QStringLiteral("pdfs"));
+        QMap<QString, QString> settings;
+        {
+            Harness h;
+            showAnn(h);
+            h.services.fileAnswers.enqueue(dir.filePath(QStringLiteral("readings/ann.eih")));
+            QTest::mouseClick(control<QPushButton>(h.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
+            QVERIFY(h.services.messages.isEmpty());
+
+            h.services.fileAnswers.enqueue(dir.filePath(QStringLiteral("pdfs/ann.pdf")));
+            menuItem(h, "mnuExportPdf")->trigger();
+            QVERIFY(h.services.messages.isEmpty());
+            QCOMPARE(h.services.fileDialogs.constLast().startFolder,
+                     dir.filePath(QStringLiteral("readings")));
+
+            h.services.fileAnswers.enqueue(dir.filePath(QStringLiteral("missing/ann.pdf")));
+            menuItem(h, "mnuExportPdf")->trigger();
+            QCOMPARE(h.services.messages.size(), 1);
+            QCOMPARE(h.services.fileDialogs.constLast().startFolder, pdfs);
+            menuItem(h, "mnuExportPdf")->trigger();  // cancelled
+            QCOMPARE(h.services.fileDialogs.constLast().startFolder, pdfs);
+            settings = h.services.settings;
+        }
+        Harness next;
+        next.services.settings = settings;
+        showAnn(next);
+        next.services.fileAnswers.enqueue(dir.filePath(QStringLiteral("other/ann.eih")));
+        QTest::mouseClick(control<QPushButton>(next.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
+        menuItem(next, "mnuExportPdf")->trigger();
+        QCOMPARE(next.services.fileDialogs.constLast().kind, FileDialogKind::Save);
+        QCOMPARE(next.services.fileDialogs.constLast().startFolder, pdfs);
+        // The readings' dialogs keep their own folder.
+        QTest::mouseClick(control<QPushButton>(next.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QCOMPARE(next.services.fileDialogs.constLast().startFolder, dir.filePath(QStringLiteral("other")));
+    }
+
     void print_accepted_printsTheWholeReading()
     {
         Harness h;

@@ -205,6 +205,38 @@ private Q_SLOTS:
         QVERIFY(next.program->recentFiles().isEmpty());
     }
 
+    // The settings hold the files there are and no empty slots; a store
+    // written with empty slots by an older version still reads.
+    void settings_holdOnlyTheFilesThereAre()
+    {
+        QTemporaryDir dir;
+        const QString ann = writeReading(dir.path(), QStringLiteral("ann.eih"), "Ann");
+        const QString bo = writeReading(dir.path(), QStringLiteral("bo.eih"), "Bo");
+        const auto slots = [](const Harness &h) {
+            return h.services.settings.keys().filter(QStringLiteral("RecentFiles/"));
+        };
+        Harness h;
+        h.services.settings.insert(QStringLiteral("RecentFiles/File1"), QString());
+        h.services.settings.insert(QStringLiteral("RecentFiles/File2"), ann);
+        for (int i = 3; i <= 8; ++i)
+            h.services.settings.insert(QStringLiteral("RecentFiles/File%1").arg(i), QString());
+        h.start();
+        openByDialog(h, bo);
+        QCOMPARE(menuFiles(h), (QStringList{bo, ann}));
+        QCOMPARE(slots(h),
+                 (QStringList{QStringLiteral("RecentFiles/File1"), QStringLiteral("RecentFiles/File2")}));
+        QCOMPARE(h.services.settings.value(QStringLiteral("RecentFiles/File1")), bo);
+        QCOMPARE(h.services.settings.value(QStringLiteral("RecentFiles/File2")), ann);
+
+        QVERIFY(QFile::remove(ann));
+        control<QAction>(h.result(), QStringLiteral("mnuRecentFile_1"))->trigger();
+        h.settle();
+        QCOMPARE(slots(h), QStringList{QStringLiteral("RecentFiles/File1")});
+        control<QAction>(h.result(), QStringLiteral("mnuRecentClear"))->trigger();
+        h.settle();
+        QVERIFY(slots(h).isEmpty());
+    }
+
     void ampersandInAPath_isShownAsWritten()
     {
         QTemporaryDir dir;

@@ -1,10 +1,14 @@
 // The result window after a reading through the input window: what the
 // four tabs show, and how a tab brings its page to the front.
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 
+#include "fit_text.h"
 #include "harness.h"
+#include "language.h"
 #include "svg_picture.h"
 
 using namespace eh;
@@ -182,6 +186,103 @@ private Q_SLOTS:
         QCOMPARE(label->text(), QStringLiteral("Mr. ") + name);
         // Drawn as text: as wide as every letter of it, the tags included.
         QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    }
+
+    // A name too long for the salutation's room is shortened with an
+    // ellipsis, by whole words where the first word fits and by letters
+    // where not, the words around it kept (after it, in Chinese); the whole
+    // salutation is the tooltip and what screen readers say. A name that
+    // fits is left as it is.
+    void longName_isElidedWithAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<bool>("byWords");
+        const QString words = QStringLiteral("Maximiliana Konstantina Friederike Adelheid von Rosenbergh");
+        const QString oneWord(58, QLatin1Char('W'));
+        QTest::newRow("words") << QStringLiteral("en") << words << QStringLiteral("Ms. ") + words << true;
+        QTest::newRow("one word") << QStringLiteral("en") << oneWord << QStringLiteral("Ms. ") + oneWord
+                                  << false;
+        QTest::newRow("German") << QStringLiteral("de") << words << QStringLiteral("Frau ") + words << true;
+        QTest::newRow("Chinese") << QStringLiteral("zh_CN") << words
+                                 << words + QStringLiteral(" \u5973\u58EB") << true;
+        QTest::newRow("short") << QStringLiteral("en") << QStringLiteral("Ann") << QStringLiteral("Ms. Ann")
+                               << false;
+    }
+
+    void longName_isElidedWithAnEllipsis()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(QString, full);
+        QFETCH(bool, byWords);
+        QCOMPARE(name.size() == 58 || name == QStringLiteral("Ann"), true);
+        loadLanguage(QLocale(language));
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
+        Harness h;
+        h.start();
+        h.requestReading(name, 15, QStringLiteral("March"), 1970, false, 4);
+        const auto *label = control<QLabel>(h.result(), QStringLiteral("lblName"));
+        const QString shown = label->text();
+        QVERIFY2(showsWholeText(*label), qPrintable(shown));
+        // Still in a type that reads easily.
+        QVERIFY(label->font().pointSizeF() >= 8.0);
+        if (name == QStringLiteral("Ann")) {
+            QCOMPARE(shown, full);
+            QVERIFY(label->toolTip().isEmpty());
+            return;
+        }
+        const QString ellipsis(QChar(0x2026));
+        QCOMPARE(shown.count(ellipsis), 1);
+        QCOMPARE(label->toolTip(), full);
+        QCOMPARE(label->accessibleName(), full);
+        // The shown text is the whole salutation with a part of the name
+        // taken out at the ellipsis.
+        const qsizetype cut = shown.indexOf(ellipsis);
+        const QString before = shown.left(cut);
+        const QString after = shown.mid(cut + 1);
+        QVERIFY2(full.startsWith(before) && full.endsWith(after), qPrintable(shown));
+        QVERIFY2(before.size() > full.size() - name.size() - after.size(), qPrintable(shown));
+        if (byWords)
+            QVERIFY2(full.mid(before.size()).startsWith(QLatin1Char(' ')), qPrintable(shown));
+    }
+
+    // The group reads as one sentence in Chinese: "您是 西四命 之人", not
+    // the group named twice; the sitting side is the sitting mountain.
+    void chineseGroupAndSitting_readAsOneName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("group");
+        QTest::addColumn<QString>("sitting");
+        QTest::newRow("zh_CN") << QStringLiteral(
+            "zh_CN") << QStringList{QStringLiteral("您是"), QStringLiteral("西四命"), QStringLiteral("之人")}
+                               << QStringLiteral("坐山");
+        QTest::newRow("zh_TW") << QStringLiteral(
+            "zh_TW") << QStringList{QStringLiteral("您是"), QStringLiteral("西四命"), QStringLiteral("之人")}
+                               << QStringLiteral("坐山");
+    }
+
+    void chineseGroupAndSitting_readAsOneName()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, group);
+        QFETCH(QString, sitting);
+        loadLanguage(QLocale(language));
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 10, QStringLiteral("January"), 1970, false, 0);
+        ResultWindow &w = h.result();
+        QCOMPARE((QStringList{control<QLabel>(w, QStringLiteral("Label15"))->text(),
+                              control<QLabel>(w, QStringLiteral("lblFengShuiGroup"))->text(),
+                              control<QLabel>(w, QStringLiteral("Label33"))->text()}),
+                 group);
+        QStringList texts;
+        for (const QLabel *label : w.findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.contains(sitting), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(!texts.join(QLatin1Char('|')).contains(QStringLiteral("坐向")));
     }
 
     void resultWindow_isCentredWhenFirstShown()

@@ -4,11 +4,15 @@
 // the user picks; without them the window is as it always was.
 #include <QDateEdit>
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "harness.h"
+#include "language.h"
 #include "pdf_tools.h"
 #include "reading_file.h"
 #include "request.h"
@@ -223,6 +227,38 @@ private Q_SLOTS:
             QCOMPARE(h.services.messages.size(), 1);
             QCOMPARE(h.services.messages.front().request.text, c.message);
             QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(h.input(), QLatin1StringView(c.focus)));
+        }
+    }
+    // In Chinese a star is its number and colour written together ("7赤"):
+    // however narrow the line, the two stay on the same one.
+    void chineseCentreStar_keepsItsNumberAndColourTogether()
+    {
+        QCOMPARE(loadLanguage(QLocale(QStringLiteral("zh_CN"))), QStringLiteral("zh_CN"));
+        const auto english = qScopeGuard([] { loadLanguage(QLocale(QLocale::English)); });
+        Harness h;
+        h.start();
+        requestWithHouse(h, QStringLiteral("183.5"), QStringLiteral("2030"));
+        for (const char *name : {"lblStarsYear", "lblStarsMonth"}) {
+            const auto *label = control<QLabel>(h.result(), QLatin1StringView(name));
+            const QString text = label->text();
+            // The centre star ends the text: its last digit, then the colour.
+            qsizetype digit = text.size() - 1;
+            while (digit > 0 && !text.at(digit).isDigit())
+                --digit;
+            QVERIFY2(digit > 0 && digit < text.size() - 1, qPrintable(text));
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            for (int width = 20; width <= label->contentsRect().width(); ++width) {
+                QTextLayout layout(text, label->font());
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                    line.setLineWidth(width);
+                layout.endLayout();
+                QVERIFY2(layout.lineForTextPosition(digit).lineNumber()
+                             == layout.lineForTextPosition(text.size() - 1).lineNumber(),
+                         qPrintable(QStringLiteral("%1 at %2 pixels").arg(text).arg(width)));
+            }
         }
     }
 };
