@@ -162,6 +162,36 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(folder_.filePath(QStringLiteral("missing"))));
     }
 
+    // A read-only file is replaced only when the user says so, and stays
+    // read-only.
+    void exportPdf_overAReadOnlyFile_asksFirst()
+    {
+        Harness h;
+        showAnn(h);
+        const QString path = folder_.filePath(QStringLiteral("read-only.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("older document");
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+
+        h.services.fileAnswers.enqueue(path);
+        h.services.messageAnswers.enqueue(MessageAnswer::No);
+        menuItem(h, "mnuExportPdf")->trigger();
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &question = h.services.messages.constFirst().request;
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.text, QStringLiteral("The file \"%1\" is read-only. Replace it anyway?").arg(path));
+        QCOMPARE(readAll(path), QByteArray("older document"));
+
+        h.services.fileAnswers.enqueue(path);
+        h.services.messageAnswers.enqueue(MessageAnswer::Yes);
+        menuItem(h, "mnuExportPdf")->trigger();
+        QCOMPARE(h.services.messages.size(), 2);
+        QVERIFY(readAll(path).startsWith("%PDF-"));
+        QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::ReadUser);
+    }
+
     void print_accepted_printsTheWholeReading()
     {
         Harness h;
