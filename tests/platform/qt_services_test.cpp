@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -279,7 +280,9 @@ private Q_SLOTS:
         QCOMPARE(failureOf(writeFileAtomically(path, "new", ReadOnlyFile::Replace)), std::nullopt);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("new"));
-        QCOMPARE(QFile::permissions(target), QFile::ReadOwner | QFile::ReadUser | QFile::ReadOther);
+        QCOMPARE(std::filesystem::status(QFile::encodeName(target).toStdString()).permissions()
+                     & std::filesystem::perms::all,
+                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
         QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
         QVERIFY(!isReadOnlyFile(dir.filePath(QStringLiteral("missing.eih"))));
     }

@@ -293,7 +293,7 @@ private Q_SLOTS:
         QVERIFY(h.services.deliverFile(bad));
         h.settle();
         QCOMPARE(h.services.messages.size(), 1);
-        QCOMPARE(h.services.messages.constFirst().request.text, kTooShort);
+        QCOMPARE(h.services.messages.constFirst().request.text, kTooShort + QStringLiteral("\n\nFile: ") + bad);
         QCOMPARE(h.program->reading(), before);
         QVERIFY(h.result().isVisible());
     }

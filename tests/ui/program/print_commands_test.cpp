@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <filesystem>
+
 #include "harness.h"
 #include "pdf_tools.h"
 
@@ -189,7 +191,10 @@ private Q_SLOTS:
         menuItem(h, "mnuExportPdf")->trigger();
         QCOMPARE(h.services.messages.size(), 2);
         QVERIFY(readAll(path).startsWith("%PDF-"));
-        QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::ReadUser);
+        // The mode itself: QFile's "user" bits say what root may do.
+        QCOMPARE(std::filesystem::status(QFile::encodeName(path).toStdString()).permissions()
+                     & std::filesystem::perms::all,
+                 std::filesystem::perms::owner_read);
     }
 
     void print_accepted_printsTheWholeReading()

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -486,7 +487,10 @@ private Q_SLOTS:
         QCOMPARE(question.buttons, MessageButtons::YesNo);
         QCOMPARE(question.text, QStringLiteral("The file \"%1\" is read-only. Replace it anyway?").arg(path));
         QCOMPARE(readAll(path), yes ? fileBytes(h.program->reading().request) : old);
-        QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup);
+        // The mode itself: QFile's "user" bits say what root may do.
+        QCOMPARE(std::filesystem::status(QFile::encodeName(path).toStdString()).permissions()
+                     & std::filesystem::perms::all,
+                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
         QCOMPARE(h.program->recentFiles().contains(path), yes);
     }
 
