@@ -867,6 +867,14 @@ Die Deutung trotzdem speichern?</translation>
         <source>The new rules apply to the next reading. The reading shown keeps the rules it was made under.</source>
         <translation>Die neuen Regeln gelten ab der nächsten Deutung. Die angezeigte Deutung behält die Regeln, nach denen sie erstellt wurde.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only. Replace it anyway?</source>
+        <translation>Die Datei „%1“ ist schreibgeschützt. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Rating</name>
@@ -972,6 +980,10 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>The file could not be opened: %1</source>
         <translation>Die Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only and was left as it is.</source>
+        <translation>„%1“ ist schreibgeschützt und wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2091,18 @@ JJJJ-MM-TT (Vorgabe: heute)</translation>
 its Flying Stars chart (FACING must be a bearing)</source>
         <translation>das Baujahr des Hauses, 1864 bis 2043: fügt seine
 Karte der Fliegenden Sterne hinzu (FACING muss eine Peilung sein)</translation>
+    </message>
+    <message>
+        <source>with --pdf: replace FILE even when it is read-only</source>
+        <translation>mit --pdf: DATEI auch dann ersetzen, wenn sie schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>replace FILE even when it is read-only</source>
+        <translation>DATEI auch dann ersetzen, wenn sie schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>Give --force to replace it.</source>
+        <translation>Mit --force wird sie trotzdem ersetzt.</translation>
     </message>
 </context>
 </TS>

@@ -867,6 +867,14 @@ Save the reading anyway?</source>
         <source>The new rules apply to the next reading. The reading shown keeps the rules it was made under.</source>
         <translation>新的规则从下一次解读起生效。当前显示的解读保留其生成时所用的规则。</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only. Replace it anyway?</source>
+        <translation>文件“%1”是只读的。仍要替换吗？</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Rating</name>
@@ -972,6 +980,10 @@ Save the reading anyway?</source>
     <message>
         <source>The file could not be opened: %1</source>
         <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only and was left as it is.</source>
+        <translation>“%1”是只读的，未作改动。</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2086,18 @@ YYYY-MM-DD（缺省：今天）</translation>
 its Flying Stars chart (FACING must be a bearing)</source>
         <translation>住宅落成的年份，1864 至 2043：加上
 其玄空飞星盘（FACING 须为方位角）</translation>
+    </message>
+    <message>
+        <source>with --pdf: replace FILE even when it is read-only</source>
+        <translation>配合 --pdf：即使 FILE 是只读的也将其替换</translation>
+    </message>
+    <message>
+        <source>replace FILE even when it is read-only</source>
+        <translation>即使 FILE 是只读的也将其替换</translation>
+    </message>
+    <message>
+        <source>Give --force to replace it.</source>
+        <translation>加上 --force 即可将其替换。</translation>
     </message>
 </context>
 </TS>

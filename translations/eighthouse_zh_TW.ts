@@ -867,6 +867,14 @@ Save the reading anyway?</source>
         <source>The new rules apply to the next reading. The reading shown keeps the rules it was made under.</source>
         <translation>新的規則從下一次解讀起生效。目前顯示的解讀保留其產生時所用的規則。</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only. Replace it anyway?</source>
+        <translation>檔案「%1」是唯讀的。仍要取代嗎？</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>eh::Rating</name>
@@ -972,6 +980,10 @@ Save the reading anyway?</source>
     <message>
         <source>The file could not be opened: %1</source>
         <translation>無法開啟檔案：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only and was left as it is.</source>
+        <translation>「%1」是唯讀的，未作更動。</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2085,18 @@ YYYY-MM-DD（預設：今天）</translation>
 its Flying Stars chart (FACING must be a bearing)</source>
         <translation>住宅落成的年份，1864 至 2043：加上
 其玄空飛星盤（FACING 須為方位角）</translation>
+    </message>
+    <message>
+        <source>with --pdf: replace FILE even when it is read-only</source>
+        <translation>搭配 --pdf：即使 FILE 是唯讀的也將其取代</translation>
+    </message>
+    <message>
+        <source>replace FILE even when it is read-only</source>
+        <translation>即使 FILE 是唯讀的也將其取代</translation>
+    </message>
+    <message>
+        <source>Give --force to replace it.</source>
+        <translation>加上 --force 即可將其取代。</translation>
     </message>
 </context>
 </TS>
