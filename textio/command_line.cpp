@@ -231,8 +231,9 @@ Declaration::Declaration()
                                                "write the reading as a PDF document (A4, or US Letter\n"
                                                "in a US locale) to FILE instead of printing it")))
             ->type_name("FILE.pdf");
-        command.add_flag("--force", values.force,
-                         said(EH_TRANSLATE_NOOP("eh::cli", "with --pdf: replace FILE even when it is read-only")));
+        command.add_flag(
+            "--force", values.force,
+            said(EH_TRANSLATE_NOOP("eh::cli", "with --pdf: replace FILE even when it is read-only")));
     };
     // The schools' choices, for a reading or a whole batch.
     const auto addRules = [&](CLI::App &command) {

@@ -26,10 +26,9 @@ void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool ehWriteReadingPdf(const eh::Reading &reading,
-                                                                         const eh::Wording &wording,
-                                                                         const char *path, bool replaceReadOnly,
-                                                                         char *reason, std::size_t reasonSize)
+extern "C" __attribute__((visibility("default"))) bool
+ehWriteReadingPdf(const eh::Reading &reading, const eh::Wording &wording, const char *path,
+                  bool replaceReadOnly, char *reason, std::size_t reasonSize)
 {
     const QtMessageHandler previous = qInstallMessageHandler(dropQtNotes);
     eh::Status written = eh::Done{};

@@ -213,7 +213,8 @@ int runSaveCommand(const CommandLine &line)
             "eh::cli", "warning: the desktop program opens only files whose names end in \"eih\"")));
     if (const Status saved = saveReading(*line.output, request, line.force); !saved) {
         complain(said(EH_TRANSLATE_NOOP("eh::cli", "The reading was not saved.")) + "\n"
-                 + translatedErrorText("eh::ReadingFile", saved.error()) + forceHint(*line.output, line.force));
+                 + translatedErrorText("eh::ReadingFile", saved.error())
+                 + forceHint(*line.output, line.force));
         return kBadInput;
     }
     return kSuccess;

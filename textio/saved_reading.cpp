@@ -15,7 +15,8 @@ Status saveReading(const std::string &path, const ReadingRequest &request, bool 
     if (!file)
         return file.error();
     const std::string &bytes = *file;
-    return writeFileAtomically(decodeFileName(path), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
+    return writeFileAtomically(decodeFileName(path),
+                               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                replaceReadOnly ? ReadOnlyFile::Replace : ReadOnlyFile::Refuse);
 }
 

@@ -135,7 +135,8 @@ bool readOnly(const QByteArray &target, const struct stat &existing)
     return (existing.st_mode & 0222) == 0 || (::access(target.constData(), W_OK) != 0 && errno == EACCES);
 }
 
-std::optional<Error> writeOrGiveReason(const QString &path, const QByteArray &contents, ReadOnlyFile readOnlyFile)
+std::optional<Error> writeOrGiveReason(const QString &path, const QByteArray &contents,
+                                       ReadOnlyFile readOnlyFile)
 {
     const QByteArray target = encodeFileName(finalPath(path));
 
@@ -151,9 +152,10 @@ std::optional<Error> writeOrGiveReason(const QString &path, const QByteArray &co
                            .toStdString(),
                        InputField::File);
     if (exists && readOnlyFile == ReadOnlyFile::Refuse && readOnly(target, existing))
-        return failure(Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile", "\"%1\" is read-only and was left as it is."),
-                              {decodeFileName(target).toStdString()}},
-                       InputField::File);
+        return failure(
+            Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile", "\"%1\" is read-only and was left as it is."),
+                   {decodeFileName(target).toStdString()}},
+            InputField::File);
 
     TemporaryFile file;
     if (const int error = file.create(target))
@@ -199,7 +201,8 @@ bool isReadOnlyFile(const QString &path)
 {
     const QByteArray target = encodeFileName(finalPath(path));
     struct stat existing { };
-    return ::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode) && readOnly(target, existing);
+    return ::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode)
+        && readOnly(target, existing);
 }
 
 }  // namespace eh

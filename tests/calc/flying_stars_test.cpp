@@ -128,10 +128,20 @@ TEST(FlyingStars, MountainNamesMatchInAnyLetterCaseUnderATurkishLocale)
         std::optional<std::string_view> mountain;
     };
     const Case cases[] = {
-        {"QIAN", "Qian"}, {"qian", "Qian"}, {"XIN", "Xin"}, {"YI", "Yi"}, {"yI", "Yi"}, {"SI", "Si"},
-        {"BING", "Bing"}, {"DING", "Ding"}, {"WEI", "Wei"}, {"HAI", "Hai"},
+        {"QIAN", "Qian"},
+        {"qian", "Qian"},
+        {"XIN", "Xin"},
+        {"YI", "Yi"},
+        {"yI", "Yi"},
+        {"SI", "Si"},
+        {"BING", "Bing"},
+        {"DING", "Ding"},
+        {"WEI", "Wei"},
+        {"HAI", "Hai"},
         // The Turkish capital dotted I and the dotless i are other letters.
-        {"Q\u0130AN", std::nullopt}, {"q\u0131an", std::nullopt}, {"Q\u0131AN", std::nullopt},
+        {"Q\u0130AN", std::nullopt},
+        {"q\u0131an", std::nullopt},
+        {"Q\u0131AN", std::nullopt},
     };
     for (const Case &c : cases) {
         const std::optional<int> found = mountainNamed(c.typed);

@@ -52,8 +52,10 @@ std::size_t firstUnsafeByte(std::string_view text)
 
 // Pieces an argument is made of.
 const std::vector<std::string> kHostile{
-    "\x1b]2;pwned\a", "\x1b[31m", "\a", "\r", "\t", "\n", "\x7f", "\x9b", "\xc2\x9b", "\xe9", "\xff\xfe",
-    "\xe2\x80\xae", "caf\xc3\xa9", "\xc3", ".eih", "=", "-", "x", "file:", "%1", "\\", " "};
+    "\x1b]2;pwned\a", "\x1b[31m", "\a",       "\r",   "\t",       "\n",
+    "\x7f",           "\x9b",     "\xc2\x9b", "\xe9", "\xff\xfe", "\xe2\x80\xae",
+    "caf\xc3\xa9",    "\xc3",     ".eih",     "=",    "-",        "x",
+    "file:",          "%1",       "\\",       " "};
 
 std::string randomPiece(std::mt19937 &random, const std::vector<std::string> &words)
 {
@@ -98,9 +100,11 @@ std::string shown(const std::vector<std::string> &arguments)
 
 void checkRun(const std::vector<std::string> &arguments, const CliRun &run, const std::set<int> &statuses)
 {
-    EXPECT_TRUE(statuses.contains(run.status)) << "status " << run.status << " for" << shown(arguments)
-                                               << "\n" << run.err;
-    for (const auto &[stream, text] : {std::pair{"standard output", &run.out}, {"standard error", &run.err}}) {
+    EXPECT_TRUE(statuses.contains(run.status))
+        << "status " << run.status << " for" << shown(arguments) << "\n"
+        << run.err;
+    for (const auto &[stream, text] :
+         {std::pair{"standard output", &run.out}, {"standard error", &run.err}}) {
         const std::size_t at = firstUnsafeByte(*text);
         EXPECT_EQ(at, std::string_view::npos)
             << "raw byte in " << stream << " at " << at << " for" << shown(arguments) << ":\n"
@@ -119,7 +123,8 @@ int runCount()
 std::mt19937 seeded()
 {
     const char *seed = std::getenv("EH_PROPERTY_SEED");
-    return std::mt19937(seed ? static_cast<std::mt19937::result_type>(std::strtoul(seed, nullptr, 10)) : 20261213u);
+    return std::mt19937(seed ? static_cast<std::mt19937::result_type>(std::strtoul(seed, nullptr, 10))
+                             : 20261213u);
 }
 
 const Environment kDesktopEnvironment{"QT_QPA_PLATFORM=offscreen"};
@@ -128,8 +133,9 @@ const Environment kDesktopEnvironment{"QT_QPA_PLATFORM=offscreen"};
 
 TEST(ArgumentsProperty, DesktopProgramPrintsNoRawControlsAndEndsWithItsStatuses)
 {
-    const std::vector<std::string> words{"--help", "-h", "--version", "-v", "-style", "-reverse", "--",
-                                         "-qwindowtitle", "ann.eih", "/tmp", ""};
+    const std::vector<std::string> words{"--help",  "-h",       "--version", "-v",
+                                         "-style",  "-reverse", "--",        "-qwindowtitle",
+                                         "ann.eih", "/tmp",     ""};
     std::mt19937 random = seeded();
     for (int run = 0; run < runCount(); ++run) {
         // The first argument always ends the program before a window could
@@ -148,16 +154,16 @@ TEST(ArgumentsProperty, DesktopProgramPrintsNoRawControlsAndEndsWithItsStatuses)
         const std::size_t more = random() % 4;
         for (std::size_t i = 0; i < more; ++i)
             arguments.push_back(randomArgument(random, words));
-        checkRun(arguments,
-                 RunProgram(EH_DESKTOP_PATH, arguments, {}, {kDesktopEnvironment}), {0, 2});
+        checkRun(arguments, RunProgram(EH_DESKTOP_PATH, arguments, {}, {kDesktopEnvironment}), {0, 2});
     }
 }
 
 TEST(ArgumentsProperty, CommandLineToolPrintsNoRawControlsAndEndsWithItsStatuses)
 {
-    const std::vector<std::string> words{"reading", "open",    "save",    "batch", "stars", "--name", "--sex",
-                                         "--born",  "--facing", "--json", "--pdf", "-o",    "--help", "--version",
-                                         "--color", "--lossy", "--force", "female", "1970-01-10", "0"};
+    const std::vector<std::string> words{"reading", "open",    "save",   "batch",      "stars",
+                                         "--name",  "--sex",   "--born", "--facing",   "--json",
+                                         "--pdf",   "-o",      "--help", "--version",  "--color",
+                                         "--lossy", "--force", "female", "1970-01-10", "0"};
     std::mt19937 random = seeded();
     for (int run = 0; run < runCount(); ++run) {
         std::vector<std::string> arguments;
@@ -171,8 +177,7 @@ TEST(ArgumentsProperty, CommandLineToolPrintsNoRawControlsAndEndsWithItsStatuses
 // The case that started it: an option that retitles the terminal.
 TEST(ArgumentsProperty, DesktopProgramShowsAnUnknownOptionsEscapesAsText)
 {
-    const CliRun run
-        = RunProgram(EH_DESKTOP_PATH, {"--\x1b]2;pwned\a.eih"}, {}, {kDesktopEnvironment});
+    const CliRun run = RunProgram(EH_DESKTOP_PATH, {"--\x1b]2;pwned\a.eih"}, {}, {kDesktopEnvironment});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("\\x1b]2;pwned\\x07.eih"), std::string::npos) << run.err;

@@ -180,11 +180,13 @@ TEST(CliPdfTest, AReadOnlyFileIsKeptUnlessForced)
     const std::string pdf = folder.file("kept.pdf");
     const std::string older = "%PDF-1.4 an older document\n";
     std::ofstream(pdf, std::ios::binary) << older;
-    std::filesystem::permissions(pdf, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(pdf,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
 
     const CliRun refused = RunCli(plus(annRequest("reading"), {"--pdf", pdf}));
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("\"" + pdf + "\" is read-only and was left as it is.\nGive --force to replace it.\n"),
+    EXPECT_NE(refused.err.find("\"" + pdf
+                               + "\" is read-only and was left as it is.\nGive --force to replace it.\n"),
               std::string::npos)
         << refused.err;
     EXPECT_EQ(contents(pdf), older);
@@ -209,7 +211,8 @@ TEST(CliPdfTest, TheTitleLeavesOutControlCharactersOfTheName)
     const CliRun run = RunCli(plus(arguments, {"--pdf", pdf}));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string info = pdfInfo(pdf);
-    EXPECT_NE(info.find("Title:           Eight House Feng Shui reading for An]2;pwnedn\n"), std::string::npos)
+    EXPECT_NE(info.find("Title:           Eight House Feng Shui reading for An]2;pwnedn\n"),
+              std::string::npos)
         << info;
 }
 
@@ -223,9 +226,10 @@ TEST(CliPdfTest, ThaiDevanagariAndTibetanNamesPrintInAFontThatHasThem)
         const char *name;
         const char *font;  // a word of the embedded font's name
     };
-    for (const Script script : {Script{"\xe0\xb8\xaa\xe0\xb8\xa1\xe0\xb8\x8a\xe0\xb8\xb2\xe0\xb8\xa2", "Thai"},
-                                Script{"\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae", "Devanagari"},
-                                Script{"\xe0\xbd\x96\xe0\xbd\x80\xe0\xbd\xa0", "Tibetan"}}) {
+    for (const Script script :
+         {Script{"\xe0\xb8\xaa\xe0\xb8\xa1\xe0\xb8\x8a\xe0\xb8\xb2\xe0\xb8\xa2", "Thai"},
+          Script{"\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae", "Devanagari"},
+          Script{"\xe0\xbd\x96\xe0\xbd\x80\xe0\xbd\xa0", "Tibetan"}}) {
         ScratchFolder folder;
         const std::string pdf = folder.file("script.pdf");
         std::vector<std::string> arguments = annRequest("reading");
@@ -237,7 +241,8 @@ TEST(CliPdfTest, ThaiDevanagariAndTibetanNamesPrintInAFontThatHasThem)
         bool embedded = false;
         std::istringstream lines(fonts);
         for (std::string line; std::getline(lines, line);)
-            embedded = embedded || (line.find(script.font) != std::string::npos && line.find(" yes ") != std::string::npos);
+            embedded = embedded
+                || (line.find(script.font) != std::string::npos && line.find(" yes ") != std::string::npos);
         EXPECT_TRUE(embedded) << script.font << "\n" << fonts;
     }
 }

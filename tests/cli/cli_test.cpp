@@ -501,8 +501,9 @@ TEST(ReadingFileTest, SaveKeepsAReadOnlyFileUnlessForced)
 
     const CliRun refused = RunCli(command);
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "eighthouse-cli: The reading was not saved.\n\"" + file
-                               + "\" is read-only and was left as it is.\nGive --force to replace it.\n");
+    EXPECT_EQ(refused.err,
+              "eighthouse-cli: The reading was not saved.\n\"" + file
+                  + "\" is read-only and was left as it is.\nGive --force to replace it.\n");
     std::ifstream older(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older");
 

@@ -91,7 +91,8 @@ std::vector<char *> Pointers(std::vector<std::string> &texts)
     return pointers;
 }
 
-std::vector<std::string> CommandLine(const std::vector<std::string> &arguments, const std::string &program = {})
+std::vector<std::string> CommandLine(const std::vector<std::string> &arguments,
+                                     const std::string &program = {})
 {
     std::vector<std::string> line{program.empty() ? std::string(EH_CLI_PATH) : program};
     line.insert(line.end(), arguments.begin(), arguments.end());
@@ -113,8 +114,8 @@ CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input,
     return RunProgram(EH_CLI_PATH, arguments, input, options);
 }
 
-CliRun RunProgram(const std::string &program, const std::vector<std::string> &arguments, std::string_view input,
-                  const RunOptions &options)
+CliRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
+                  std::string_view input, const RunOptions &options)
 {
     // The program may stop reading early; its closed pipe must not end the test.
     std::signal(SIGPIPE, SIG_IGN);

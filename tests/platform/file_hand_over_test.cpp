@@ -83,7 +83,8 @@ private Q_SLOTS:
             << QStringLiteral("/tmp/Renée Zoë/\u8aad\u307f/a\nb.eih");
         QTest::newRow("long") << QStringLiteral("/") + QString(4000, QLatin1Char('x'));
         // Written under a Latin-1 locale: its bytes arrive as they were.
-        QTest::newRow("not UTF-8") << decodeFileName("/home/ren\xe9" "e/caf\xe9 \xff.eih");
+        QTest::newRow("not UTF-8") << decodeFileName("/home/ren\xe9"
+                                                     "e/caf\xe9 \xff.eih");
     }
     void file_reachesTheListeningInstance()
     {

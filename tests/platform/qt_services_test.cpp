@@ -224,7 +224,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("characters");
         QTest::newRow("ASCII") << QByteArray("/home/ann/a.eih") << 15;
-        QTest::newRow("UTF-8") << QByteArray("/Ren\xc3\xa9" "e/\xe8\xaa\xad\xf0\x9f\x98\x80") << 10;
+        QTest::newRow("UTF-8") << QByteArray("/Ren\xc3\xa9"
+                                             "e/\xe8\xaa\xad\xf0\x9f\x98\x80")
+                               << 10;
         QTest::newRow("Latin-1") << QByteArray("/caf\xe9.eih") << 9;
         QTest::newRow("cut short") << QByteArray("a\xe8\xaa") << 3;
         QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << 2;

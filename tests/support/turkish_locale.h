@@ -28,8 +28,8 @@ inline std::string useTurkishLocale()
         const std::filesystem::path folder = std::filesystem::temp_directory_path()
             / ("eh-test-locales-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
-        const std::string command = "localedef -i tr_TR -f UTF-8 '" + (folder / "tr_TR.UTF-8").string()
-            + "' >/dev/null 2>&1";
+        const std::string command
+            = "localedef -i tr_TR -f UTF-8 '" + (folder / "tr_TR.UTF-8").string() + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0)
             return "localedef could not make tr_TR.UTF-8 (is Debian's locales package installed?)";
         if (!tryFolder(folder))

@@ -79,7 +79,8 @@ std::optional<ReadOnlyFile> Program::mayReplace(QWidget *parent, const QString &
     if (!isReadOnlyFile(path))
         return ReadOnlyFile::Refuse;
     const QString question = tr("The file \"%1\" is read-only. Replace it anyway?").arg(shownFileName(path));
-    if (services_.showMessage(parent, {programTitle(), question, MessageIcon::Information, MessageButtons::YesNo})
+    if (services_.showMessage(parent,
+                              {programTitle(), question, MessageIcon::Information, MessageButtons::YesNo})
         != MessageAnswer::Yes)
         return std::nullopt;
     return ReadOnlyFile::Replace;

@@ -263,10 +263,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Latin-1") << QByteArray("/nowhere/caf\xe9.eih") << QStringLiteral("/nowhere/caf\\xe9.eih");
+        QTest::newRow("Latin-1") << QByteArray("/nowhere/caf\xe9.eih")
+                                 << QStringLiteral("/nowhere/caf\\xe9.eih");
         QTest::newRow("override") << QByteArray("/nowhere/a\xe2\x80\xaegpj.eih")
                                   << QStringLiteral("/nowhere/a\\u202Egpj.eih");
-        QTest::newRow("escape") << QByteArray("/nowhere/\x1b]2;x\a.eih") << QStringLiteral("/nowhere/\\x1b]2;x\\x07.eih");
+        QTest::newRow("escape") << QByteArray("/nowhere/\x1b]2;x\a.eih")
+                                << QStringLiteral("/nowhere/\\x1b]2;x\\x07.eih");
     }
     void fileThatCannotBeOpened_isNamedInTheMessage()
     {
@@ -293,7 +295,8 @@ private Q_SLOTS:
         QVERIFY(h.services.deliverFile(bad));
         h.settle();
         QCOMPARE(h.services.messages.size(), 1);
-        QCOMPARE(h.services.messages.constFirst().request.text, kTooShort + QStringLiteral("\n\nFile: ") + bad);
+        QCOMPARE(h.services.messages.constFirst().request.text,
+                 kTooShort + QStringLiteral("\n\nFile: ") + bad);
         QCOMPARE(h.program->reading(), before);
         QVERIFY(h.result().isVisible());
     }

@@ -2,8 +2,8 @@
 // settings store across runs.
 #include <QAction>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -194,18 +194,20 @@ private Q_SLOTS:
     void hostileNames_areShownEscapedAndShortened()
     {
         QTemporaryDir dir;
-        const QString reversed
-            = writeReading(dir.path(), QStringLiteral("photo-\u202Egpj.eih"), "Ann");
-        const QString longPath = QStringLiteral("/gone/") + QString(10000, QLatin1Char('d')) + QStringLiteral("/end.eih");
+        const QString reversed = writeReading(dir.path(), QStringLiteral("photo-\u202Egpj.eih"), "Ann");
+        const QString longPath
+            = QStringLiteral("/gone/") + QString(10000, QLatin1Char('d')) + QStringLiteral("/end.eih");
         Harness h;
         h.services.settings.insert(QStringLiteral("RecentFiles/File1"), longPath);
         h.start();
         openByDialog(h, reversed);
         QCOMPARE(menuFiles(h), (QStringList{reversed, longPath}));
 
-        const QString reversedCaption = control<QAction>(h.result(), QStringLiteral("mnuRecentFile_0"))->text();
+        const QString reversedCaption
+            = control<QAction>(h.result(), QStringLiteral("mnuRecentFile_0"))->text();
         QVERIFY2(!reversedCaption.contains(QChar(0x202E)), qPrintable(reversedCaption));
-        QVERIFY2(reversedCaption.endsWith(QStringLiteral("photo-\\u202Egpj.eih")), qPrintable(reversedCaption));
+        QVERIFY2(reversedCaption.endsWith(QStringLiteral("photo-\\u202Egpj.eih")),
+                 qPrintable(reversedCaption));
 
         const QFontMetrics metrics(recentMenu(h).font());
         const QString longCaption = control<QAction>(h.result(), QStringLiteral("mnuRecentFile_1"))->text();

@@ -3,8 +3,8 @@
 // tab with the chart, north at the top, for the clock's date and for a date
 // the user picks; without them the window is as it always was.
 #include <QDateEdit>
-#include <QScopeGuard>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
