@@ -39,8 +39,8 @@ ehWriteReadingPdf(const eh::Reading &reading, const eh::Wording &wording, const 
         std::array<char *, 4> arguments{program, platformOption, platform, nullptr};
         int count = 3;
         const QGuiApplication application(count, arguments.data());
-        written = eh::writeReportPdf(reading, eh::decodeFileName(path), eh::defaultPaper(), QDate::currentDate(),
-                                     wording, eh::RuleNotes::OtherThanDefault,
+        written = eh::writeReportPdf(reading, eh::decodeFileName(path), eh::defaultPaper(),
+                                     QDate::currentDate(), wording, eh::RuleNotes::OtherThanDefault,
                                      replaceReadOnly ? eh::ReadOnlyFile::Replace : eh::ReadOnlyFile::Refuse);
     }
     qInstallMessageHandler(previous);
