@@ -4,8 +4,8 @@
 #include "flying_stars.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "name_text.h"
 #include "translate_noop.h"
 #include "year_start.h"
 
@@ -309,15 +309,7 @@ std::string_view chartTypeKey(ChartType type)
 std::optional<int> mountainNamed(std::string_view name)
 {
     for (std::size_t i = 0; i < kMountains.size(); ++i) {
-        const std::string_view known = kMountains[i].name;
-        if (known.size() != name.size())
-            continue;
-        bool same = true;
-        for (std::size_t c = 0; c < known.size(); ++c)
-            same = same
-                && std::tolower(static_cast<unsigned char>(known[c]))
-                    == std::tolower(static_cast<unsigned char>(name[c]));
-        if (same)
+        if (equalsIgnoringAsciiCase(kMountains[i].name, name))
             return static_cast<int>(i);
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "name_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -110,6 +111,21 @@ std::string_view trimWhiteSpace(std::string_view text)
         text.remove_suffix(text.size() - start);
     }
     return text;
+}
+
+namespace {
+
+constexpr char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+bool equalsIgnoringAsciiCase(std::string_view one, std::string_view other)
+{
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [](char a, char b) { return asciiLower(a) == asciiLower(b); });
 }
 
 }  // namespace eh

@@ -7,14 +7,15 @@
 #include <QThread>
 #include <QtEndian>
 
+#include "file_name.h"
 #include "instance_lock.h"
 
 namespace eh {
 
 namespace {
 
-// One message: the path's length in UTF-8 bytes (4 bytes, big-endian), then
-// the path. The answer is one byte.
+// One message: the path's length in bytes (4 bytes, big-endian), then the
+// path's bytes as the file system has them (UTF-8 unless it is not). The answer is one byte.
 constexpr qsizetype kLengthBytes = 4;
 // No path comes near this; a longer claim is not a file name.
 constexpr quint32 kLongestPath = 64 * 1024;
@@ -73,7 +74,8 @@ void FileHandOverServer::read(QLocalSocket *socket)
     if (socket->bytesAvailable() < kLengthBytes + static_cast<qsizetype>(length))
         return;
     socket->skip(kLengthBytes);
-    const QString path = QString::fromUtf8(socket->read(length));
+    // The name's own bytes, which need not be UTF-8.
+    const QString path = decodeFileName(socket->read(length));
     const bool taken = !taker_ || taker_(path);
     socket->write(QByteArray(1, taken ? kAcknowledged : kRefused));
     socket->flush();
@@ -84,12 +86,12 @@ void FileHandOverServer::read(QLocalSocket *socket)
 bool sendFileToRunningInstance(const QString &socketPath, const QString &path,
                                std::chrono::milliseconds patience)
 {
-    const QByteArray utf8 = path.toUtf8();
-    if (utf8.isEmpty() || utf8.size() > static_cast<qsizetype>(kLongestPath))
+    const QByteArray name = encodeFileName(path);
+    if (name.isEmpty() || name.size() > static_cast<qsizetype>(kLongestPath))
         return false;
     QByteArray message(kLengthBytes, '\0');
-    qToBigEndian(static_cast<quint32>(utf8.size()), message.data());
-    message += utf8;
+    qToBigEndian(static_cast<quint32>(name.size()), message.data());
+    message += name;
 
     const QDeadlineTimer deadline(patience);
     const auto remaining

@@ -710,9 +710,13 @@ QString pdfFileName(const Reading &reading)
 
 QString reportTitle(const Reading &reading, const Wording &wording)
 {
+    // As on the page, where control characters draw nothing; a viewer's
+    // title bar or a print queue would take them as they are.
+    QString name = text(reading.request.name);
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return text(wording.format(
         kContext, EH_TRANSLATE_NOOP("eh::PrintedReading", "Eight House Feng Shui reading for %1"),
-        {reading.request.name}));
+        {name.toStdString()}));
 }
 
 Status paintReport(const Reading &reading, QPagedPaintDevice &device, QDate printed, const Wording &wording,
@@ -778,12 +782,12 @@ Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed,
 }
 
 Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed,
-                      const Wording &wording, RuleNotes rules)
+                      const Wording &wording, RuleNotes rules, ReadOnlyFile readOnly)
 {
     const Result<QByteArray> pdf = reportPdf(reading, paper, printed, wording, rules);
     if (!pdf)
         return pdf.error();
-    return writeFileAtomically(path, *pdf);
+    return writeFileAtomically(path, *pdf, readOnly);
 }
 
 }  // namespace eh

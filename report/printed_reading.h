@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include "atomic_file.h"
 #include "reading.h"
 #include "result.h"
 #include "wording.h"
@@ -57,8 +58,10 @@ Result<QByteArray> reportPdf(const Reading &reading, Paper paper, QDate printed,
                              RuleNotes rules = RuleNotes::OtherThanDefault);
 
 // Writes the PDF to `path`, whole or not at all: an older file there is
-// replaced only by a complete new one.
+// replaced only by a complete new one, and a read-only one only when
+// readOnly says so.
 Status writeReportPdf(const Reading &reading, const QString &path, Paper paper, QDate printed,
-                      const Wording &wording = kEnglish, RuleNotes rules = RuleNotes::OtherThanDefault);
+                      const Wording &wording = kEnglish, RuleNotes rules = RuleNotes::OtherThanDefault,
+                      ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 
 }  // namespace eh

@@ -9,11 +9,14 @@ packages=(
   libnova-dev liblunar-date-dev libglib2.0-dev
   clang-14 libclang-rt-14-dev clang-tidy-14
   fonts-dejavu-core xvfb xauth xdotool
+  # localedef and the locale sources, for the tests under a Turkish locale.
+  locales
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   file man-db dpkg-dev lintian
-  # The printed reading: a CJK font for Qt's font fallback, and the PDF
-  # tools its tests read the documents with.
-  fonts-wqy-microhei poppler-utils
+  # The printed reading: a CJK font and Noto's fonts of the other scripts a
+  # name may be written in (Thai, Devanagari, Tibetan...) for Qt's font
+  # fallback, and the PDF tools its tests read the documents with.
+  fonts-wqy-microhei fonts-noto-core poppler-utils
   # The screen-reader test reads the running program through AT-SPI on a
   # session bus of its own.
   at-spi2-core python3-pyatspi dbus-x11

@@ -231,6 +231,9 @@ Declaration::Declaration()
                                                "write the reading as a PDF document (A4, or US Letter\n"
                                                "in a US locale) to FILE instead of printing it")))
             ->type_name("FILE.pdf");
+        command.add_flag(
+            "--force", values.force,
+            said(EH_TRANSLATE_NOOP("eh::cli", "with --pdf: replace FILE even when it is read-only")));
     };
     // The schools' choices, for a reading or a whole batch.
     const auto addRules = [&](CLI::App &command) {
@@ -281,6 +284,8 @@ Declaration::Declaration()
                    said(EH_TRANSLATE_NOOP("eh::cli",
                                           "save even when letters of the name cannot be kept in\n"
                                           "a reading file (they are left out)")));
+    save->add_flag("--force", values.force,
+                   said(EH_TRANSLATE_NOOP("eh::cli", "replace FILE even when it is read-only")));
     addOperands(*save, "", "");
 
     CLI::App *batch
@@ -357,6 +362,7 @@ CommandLine Declaration::given() const
     line.on = value("--on", values_->on);
     line.json = values_->json;
     line.lossy = values_->lossy;
+    line.force = values_->force;
     line.operands = values_->operands;
     return line;
 }

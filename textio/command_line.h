@@ -27,6 +27,8 @@ struct CommandLine {
     std::optional<std::string> on;
     bool json = false;
     bool lossy = false;
+    // Replace a read-only output file.
+    bool force = false;
     std::vector<std::string> operands;
 };
 
@@ -50,6 +52,7 @@ private:
         std::string name, sex, born, facing, output, pdf, color, yearStart, kua5, built, period, on;
         bool json = false;
         bool lossy = false;
+        bool force = false;
         bool version = false;
         std::vector<std::string> operands;
     };

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "file_name.h"
 #include "printed_reading.h"
 
 namespace {
@@ -26,10 +26,9 @@ void dropQtNotes(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool ehWriteReadingPdf(const eh::Reading &reading,
-                                                                         const eh::Wording &wording,
-                                                                         const char *path, char *reason,
-                                                                         std::size_t reasonSize)
+extern "C" __attribute__((visibility("default"))) bool
+ehWriteReadingPdf(const eh::Reading &reading, const eh::Wording &wording, const char *path,
+                  bool replaceReadOnly, char *reason, std::size_t reasonSize)
 {
     const QtMessageHandler previous = qInstallMessageHandler(dropQtNotes);
     eh::Status written = eh::Done{};
@@ -40,8 +39,9 @@ extern "C" __attribute__((visibility("default"))) bool ehWriteReadingPdf(const e
         std::array<char *, 4> arguments{program, platformOption, platform, nullptr};
         int count = 3;
         const QGuiApplication application(count, arguments.data());
-        written = eh::writeReportPdf(reading, QFile::decodeName(QByteArray(path)), eh::defaultPaper(),
-                                     QDate::currentDate(), wording);
+        written = eh::writeReportPdf(reading, eh::decodeFileName(path), eh::defaultPaper(),
+                                     QDate::currentDate(), wording, eh::RuleNotes::OtherThanDefault,
+                                     replaceReadOnly ? eh::ReadOnlyFile::Replace : eh::ReadOnlyFile::Refuse);
     }
     qInstallMessageHandler(previous);
     if (written)

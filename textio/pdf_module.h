@@ -18,7 +18,8 @@ inline constexpr const char *kPdfModuleFunction = "ehWriteReadingPdf";
 // takes them), its names and texts in `wording`; on failure false, and the
 // reason as UTF-8 in `reason`, cut to `reasonSize` bytes with a terminating
 // zero. The command's wording, translator included, serves the module too.
+// A read-only file at `path` is replaced only when replaceReadOnly is set.
 using WriteReadingPdf = bool (*)(const Reading &reading, const Wording &wording, const char *path,
-                                 char *reason, std::size_t reasonSize);
+                                 bool replaceReadOnly, char *reason, std::size_t reasonSize);
 
 }  // namespace eh::cli

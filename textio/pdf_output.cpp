@@ -32,7 +32,7 @@ std::string commandFolder()
 
 }  // namespace
 
-Status writePdf(const Reading &reading, const std::string &path)
+Status writePdf(const Reading &reading, const std::string &path, bool replaceReadOnly)
 {
     // Beside the command in the build tree; in its own folder once installed.
     const std::string folder = commandFolder();
@@ -52,7 +52,7 @@ Status writePdf(const Reading &reading, const std::string &path)
         return failure("The PDF writer of eighthouse-cli is damaged: it has no "
                        + std::string(kPdfModuleFunction));
     std::array<char, 1024> reason{};
-    if (!write(reading, readerWording(), path.c_str(), reason.data(), reason.size()))
+    if (!write(reading, readerWording(), path.c_str(), replaceReadOnly, reason.data(), reason.size()))
         return failure(reason.data(), InputField::File);
     // The module stays loaded: Qt keeps state of its own until the process ends.
     return Done{};

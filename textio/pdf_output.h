@@ -11,6 +11,7 @@ namespace eh::cli {
 // desktop program's Export as PDF does. The writer is a module loaded here,
 // with Qt GUI and an offscreen application made only for the write, so that
 // the commands that print text start as fast as ever.
-Status writePdf(const Reading &reading, const std::string &path);
+// A read-only file at path is refused unless replaceReadOnly.
+Status writePdf(const Reading &reading, const std::string &path, bool replaceReadOnly);
 
 }  // namespace eh::cli

@@ -1,7 +1,9 @@
 // The commands that work on one reading: print it, open a saved one, save it.
 #include <string>
 
+#include "atomic_file.h"
 #include "commands.h"
+#include "file_name.h"
 #include "json_reading.h"
 #include "language.h"
 #include "messages.h"
@@ -26,8 +28,17 @@ struct Presentation {
     bool json = false;
     bool colour = false;
     std::optional<std::string> pdf;
+    bool replaceReadOnly = false;  // --force
     bool rulesGiven = false;  // the JSON names the rules
 };
+
+// After a refused write: how to replace a read-only file, if that was why.
+std::string forceHint(const std::string &path, bool forced)
+{
+    if (forced || !isReadOnlyFile(decodeFileName(path)))
+        return {};
+    return "\n" + said(EH_TRANSLATE_NOOP("eh::cli", "Give --force to replace it."));
+}
 
 std::optional<int> checkOperands(const CommandLine &line, std::size_t count, std::string_view missing)
 {
@@ -43,6 +54,7 @@ std::optional<int> readPresentation(const CommandLine &line, Presentation &prese
 {
     presentation.json = line.json;
     presentation.pdf = line.pdf;
+    presentation.replaceReadOnly = line.force;
     if (line.json && line.pdf)
         return usageError(
             said(EH_TRANSLATE_NOOP("eh::cli", "'--json' and '--pdf' cannot be given together")));
@@ -122,9 +134,10 @@ int show(const ReadingRequest &request, const Presentation &presentation)
 {
     const Reading reading = computeReading(request);
     if (presentation.pdf) {
-        if (const Status written = writePdf(reading, *presentation.pdf); !written) {
+        if (const Status written = writePdf(reading, *presentation.pdf, presentation.replaceReadOnly);
+            !written) {
             complain(said(EH_TRANSLATE_NOOP("eh::cli", "The reading was not written as a PDF.")) + "\n"
-                     + written.error().message);
+                     + written.error().message + forceHint(*presentation.pdf, presentation.replaceReadOnly));
             return kBadInput;
         }
         return kSuccess;
@@ -201,9 +214,10 @@ int runSaveCommand(const CommandLine &line)
     if (!line.output->ends_with("eih"))
         complain(said(EH_TRANSLATE_NOOP(
             "eh::cli", "warning: the desktop program opens only files whose names end in \"eih\"")));
-    if (const Status saved = saveReading(*line.output, request); !saved) {
+    if (const Status saved = saveReading(*line.output, request, line.force); !saved) {
         complain(said(EH_TRANSLATE_NOOP("eh::cli", "The reading was not saved.")) + "\n"
-                 + translatedErrorText("eh::ReadingFile", saved.error()));
+                 + translatedErrorText("eh::ReadingFile", saved.error())
+                 + forceHint(*line.output, line.force));
         return kBadInput;
     }
     return kSuccess;

@@ -12,6 +12,7 @@ namespace eh::cli {
 // Fails with the reason when nothing was written: the writer's, or a name too
 // long for a file that open would take. The name is written as
 // nameAsStored gives it.
-Status saveReading(const std::string &path, const ReadingRequest &request);
+// A read-only file is refused unless replaceReadOnly.
+Status saveReading(const std::string &path, const ReadingRequest &request, bool replaceReadOnly);
 
 }  // namespace eh::cli

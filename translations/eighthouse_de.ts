@@ -808,7 +808,7 @@ Jedes ist klein, einfach zu bedienen und kostenlos herunterzuladen. Finden Sie i
     </message>
     <message>
         <source>DejaVu Sans</source>
-        <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese the Noto Sans CJK face of the script (SC or TC).</extracomment>
+        <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese faces of the script (Simplified or Traditional).</extracomment>
         <translation>DejaVu Sans</translation>
     </message>
 </context>
@@ -871,6 +871,14 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>The new rules apply to the next reading. The reading shown keeps the rules it was made under.</source>
         <translation>Die neuen Regeln gelten ab der nächsten Deutung. Die angezeigte Deutung behält die Regeln, nach denen sie erstellt wurde.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only. Replace it anyway?</source>
+        <translation>Die Datei „%1“ ist schreibgeschützt. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>Line %1 calls for more lines than the file has, or lines that this version does not know.</source>
         <translation>Zeile %1 verlangt weitere Zeilen, die in der Datei fehlen oder die diese Version nicht kennt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only and was left as it is.</source>
+        <translation>„%1“ ist schreibgeschützt und wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2148,18 @@ Karte der Fliegenden Sterne hinzu (FACING muss eine Peilung sein)</translation>
     <message>
         <source>give either &apos;--built&apos; or &apos;--period&apos;</source>
         <translation>Geben Sie entweder &apos;--built&apos; oder &apos;--period&apos; an</translation>
+    </message>
+    <message>
+        <source>with --pdf: replace FILE even when it is read-only</source>
+        <translation>mit --pdf: DATEI auch dann ersetzen, wenn sie schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>replace FILE even when it is read-only</source>
+        <translation>DATEI auch dann ersetzen, wenn sie schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>Give --force to replace it.</source>
+        <translation>Mit --force wird sie trotzdem ersetzt.</translation>
     </message>
 </context>
 </TS>

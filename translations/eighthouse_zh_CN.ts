@@ -808,7 +808,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     </message>
     <message>
         <source>DejaVu Sans</source>
-        <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese the Noto Sans CJK face of the script (SC or TC).</extracomment>
+        <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese faces of the script (Simplified or Traditional).</extracomment>
         <translation>DejaVu Sans, WenQuanYi Micro Hei, Noto Sans CJK SC</translation>
     </message>
 </context>
@@ -871,6 +871,14 @@ Save the reading anyway?</source>
     <message>
         <source>The new rules apply to the next reading. The reading shown keeps the rules it was made under.</source>
         <translation>新的规则从下一次解读起生效。当前显示的解读保留其生成时所用的规则。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only. Replace it anyway?</source>
+        <translation>文件“%1”是只读的。仍要替换吗？</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ Save the reading anyway?</source>
     <message>
         <source>Line %1 calls for more lines than the file has, or lines that this version does not know.</source>
         <translation>第 %1 行要求后续还有其他行，但文件中缺少这些行，或者此版本无法识别它们。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only and was left as it is.</source>
+        <translation>“%1”是只读的，未作改动。</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2143,18 @@ its Flying Stars chart (FACING must be a bearing)</source>
     <message>
         <source>give either &apos;--built&apos; or &apos;--period&apos;</source>
         <translation>请指定 &apos;--built&apos; 或 &apos;--period&apos; 其中之一</translation>
+    </message>
+    <message>
+        <source>with --pdf: replace FILE even when it is read-only</source>
+        <translation>配合 --pdf：即使 FILE 是只读的也将其替换</translation>
+    </message>
+    <message>
+        <source>replace FILE even when it is read-only</source>
+        <translation>即使 FILE 是只读的也将其替换</translation>
+    </message>
+    <message>
+        <source>Give --force to replace it.</source>
+        <translation>加上 --force 即可将其替换。</translation>
     </message>
 </context>
 </TS>

@@ -10,20 +10,29 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
+
+#include "file_name.h"
+#include "translate_noop.h"
 
 namespace eh {
 
 namespace {
 
-QString systemReason(const char *what, int error)
+Error systemReason(const char *what, int error)
 {
-    return QString::fromUtf8(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    return failure(std::string(what) + ": " + std::strerror(error), InputField::File);
 }
 
 // The file a save writes: a symbolic link is kept and its target replaced,
 // also when the target does not exist yet.
 QString finalPath(const QString &path)
 {
+    // Qt cannot look at a name that is not valid UTF-8; such a link stays a
+    // link only when it is the final name.
+    if (encodeFileName(path) != QFile::encodeName(path))
+        return path;
     QFileInfo file(path);
     for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
         file.setFile(file.symLinkTarget());
@@ -120,9 +129,16 @@ int writeAll(int fd, const QByteArray &contents)
 
 namespace {
 
-std::optional<QString> writeOrGiveReason(const QString &path, const QByteArray &contents)
+bool readOnly(const QByteArray &target, const struct stat &existing)
 {
-    const QByteArray target = QFile::encodeName(finalPath(path));
+    // Root may write anything, but a file nobody may write is still meant to stay.
+    return (existing.st_mode & 0222) == 0 || (::access(target.constData(), W_OK) != 0 && errno == EACCES);
+}
+
+std::optional<Error> writeOrGiveReason(const QString &path, const QByteArray &contents,
+                                       ReadOnlyFile readOnlyFile)
+{
+    const QByteArray target = encodeFileName(finalPath(path));
 
     // Only a regular file is replaced: a pipe, device or folder in its place
     // would be swapped for a file and lost.
@@ -131,8 +147,15 @@ std::optional<QString> writeOrGiveReason(const QString &path, const QByteArray &
     if (!exists && errno != ENOENT)
         return systemReason("The file could not be checked", errno);
     if (exists && !S_ISREG(existing.st_mode))
-        return QStringLiteral("%1 is %2, not a regular file, and was left as it is.")
-            .arg(QFile::decodeName(target), kindOf(existing.st_mode));
+        return failure(QStringLiteral("%1 is %2, not a regular file, and was left as it is.")
+                           .arg(decodeFileName(target), kindOf(existing.st_mode))
+                           .toStdString(),
+                       InputField::File);
+    if (exists && readOnlyFile == ReadOnlyFile::Refuse && readOnly(target, existing))
+        return failure(
+            Phrase{EH_TRANSLATE_NOOP("eh::ReadingFile", "\"%1\" is read-only and was left as it is."),
+                   {decodeFileName(target).toStdString()}},
+            InputField::File);
 
     TemporaryFile file;
     if (const int error = file.create(target))
@@ -155,7 +178,8 @@ std::optional<QString> writeOrGiveReason(const QString &path, const QByteArray &
 
     // Makes the new name itself lasting; the file is complete either way,
     // so a failure here is not a failed save.
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
     const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
@@ -166,11 +190,19 @@ std::optional<QString> writeOrGiveReason(const QString &path, const QByteArray &
 
 }  // namespace
 
-Status writeFileAtomically(const QString &path, const QByteArray &contents)
+Status writeFileAtomically(const QString &path, const QByteArray &contents, ReadOnlyFile readOnlyFile)
 {
-    if (const std::optional<QString> reason = writeOrGiveReason(path, contents))
-        return failure(reason->toStdString(), InputField::File);
+    if (std::optional<Error> reason = writeOrGiveReason(path, contents, readOnlyFile))
+        return std::move(*reason);
     return Done{};
+}
+
+bool isReadOnlyFile(const QString &path)
+{
+    const QByteArray target = encodeFileName(finalPath(path));
+    struct stat existing { };
+    return ::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode)
+        && readOnly(target, existing);
 }
 
 }  // namespace eh

@@ -8,6 +8,8 @@
 #                          one program, showing the file of the other.
 #   refused                `eighthouse bad.eih` shows the refusal, then the
 #                          input window.
+#   latin1-names           files whose names are Latin-1 bytes, not UTF-8,
+#                          open at start and when handed over.
 # Which reading a window shows is read back the way a user would keep it:
 # saved through its Save dialog, and compared with the file it came from.
 set -euo pipefail
@@ -152,6 +154,20 @@ case "$situation" in
     shows_reading_of "$work/readings/$handed"
     [[ $(xdotool search --onlyvisible --name "^$window_title\$" | wc -l) == 1 ]] ||
       fail "more than one window is shown"
+    ;;
+  latin1-names)
+    latin1=$'caf\xe9.eih'
+    other_latin1=$'b\xf6 \xe0 \xff.eih'
+    cp good.eih "$latin1"
+    cp other.eih "$other_latin1"
+    "$program" "$latin1" &
+    first=$!
+    pids+=($first)
+    shows_reading_of "$work/readings/good.eih"
+    (cd / && "$program" "$work/readings/$other_latin1") &
+    second=$!
+    ends_with_0 "$second" "the start handing over a Latin-1 name"
+    shows_reading_of "$work/readings/other.eih"
     ;;
   refused)
     # A mistake in the command line ends with 2 and says why, showing nothing.

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "flying_stars.h"
+#include "turkish_locale.h"
 #include "year_start.h"
 
 namespace eh {
@@ -111,6 +115,42 @@ TEST(FlyingStars, FacingAndSittingMountainsAndPalaces)
     EXPECT_EQ(hai.sitting, Direction::SouthEast);
     EXPECT_FALSE(mountainNamed("Wuu").has_value());
     EXPECT_FALSE(mountainNamed("").has_value());
+}
+
+// Under a Turkish locale the C library's letter case pairs I with a dotless
+// i; the mountains' Pinyin names are matched in ASCII whatever the locale.
+TEST(FlyingStars, MountainNamesMatchInAnyLetterCaseUnderATurkishLocale)
+{
+    if (const std::string why = test::useTurkishLocale(); !why.empty())
+        GTEST_SKIP() << why;
+    struct Case {
+        const char *typed;
+        std::optional<std::string_view> mountain;
+    };
+    const Case cases[] = {
+        {"QIAN", "Qian"},
+        {"qian", "Qian"},
+        {"XIN", "Xin"},
+        {"YI", "Yi"},
+        {"yI", "Yi"},
+        {"SI", "Si"},
+        {"BING", "Bing"},
+        {"DING", "Ding"},
+        {"WEI", "Wei"},
+        {"HAI", "Hai"},
+        // The Turkish capital dotted I and the dotless i are other letters.
+        {"Q\u0130AN", std::nullopt},
+        {"q\u0131an", std::nullopt},
+        {"Q\u0131AN", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const std::optional<int> found = mountainNamed(c.typed);
+        EXPECT_EQ(found.has_value(), c.mountain.has_value()) << c.typed;
+        if (found && c.mountain) {
+            EXPECT_EQ(kMountains[static_cast<std::size_t>(*found)].name, *c.mountain) << c.typed;
+        }
+    }
+    test::leaveTurkishLocale();
 }
 
 // In every natal chart each layer holds each number once, the base is the

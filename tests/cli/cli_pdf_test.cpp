@@ -208,3 +208,78 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PaperCase> &info) { return info.param.label; });
 
 }  // namespace
+
+// A read-only file is left alone, as editors leave it, unless --force says
+// to replace it; the message says how.
+TEST(CliPdfTest, AReadOnlyFileIsKeptUnlessForced)
+{
+    ScratchFolder folder;
+    const std::string pdf = folder.file("kept.pdf");
+    const std::string older = "%PDF-1.4 an older document\n";
+    std::ofstream(pdf, std::ios::binary) << older;
+    std::filesystem::permissions(pdf,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+
+    const CliRun refused = RunCli(plus(annRequest("reading"), {"--pdf", pdf}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("\"" + pdf
+                               + "\" is read-only and was left as it is.\nGive --force to replace it.\n"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(contents(pdf), older);
+
+    const CliRun forced = RunCli(plus(annRequest("reading"), {"--pdf", pdf, "--force"}));
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(contents(pdf).substr(0, 5), "%PDF-");
+    EXPECT_NE(contents(pdf), older);
+    // Still read-only: the new document keeps the old one's permissions.
+    EXPECT_EQ(std::filesystem::status(pdf).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+}
+
+// The document's title carries the name as the page shows it: no terminal
+// escape reaches a viewer's title bar or the output of pdfinfo.
+TEST(CliPdfTest, TheTitleLeavesOutControlCharactersOfTheName)
+{
+    ScratchFolder folder;
+    const std::string pdf = folder.file("title.pdf");
+    std::vector<std::string> arguments = annRequest("reading");
+    arguments[2] = "An\x1b]2;pwned\an\x7f\xc2\x9b";
+    const CliRun run = RunCli(plus(arguments, {"--pdf", pdf}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string info = pdfInfo(pdf);
+    EXPECT_NE(info.find("Title:           Eight House Feng Shui reading for An]2;pwnedn\n"),
+              std::string::npos)
+        << info;
+}
+
+// Names in scripts that DejaVu lacks print as letters, in an embedded font
+// that has them, not as boxes: pdftotext reads them back, and a font of the
+// script is embedded. (Letters without stacked or joined forms: a stack is
+// one glyph, which pdftotext cannot map back to its letters.)
+TEST(CliPdfTest, ThaiDevanagariAndTibetanNamesPrintInAFontThatHasThem)
+{
+    struct Script {
+        const char *name;
+        const char *font;  // a word of the embedded font's name
+    };
+    for (const Script script :
+         {Script{"\xe0\xb8\xaa\xe0\xb8\xa1\xe0\xb8\x8a\xe0\xb8\xb2\xe0\xb8\xa2", "Thai"},
+          Script{"\xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae", "Devanagari"},
+          Script{"\xe0\xbd\x96\xe0\xbd\x80\xe0\xbd\xa0", "Tibetan"}}) {
+        ScratchFolder folder;
+        const std::string pdf = folder.file("script.pdf");
+        std::vector<std::string> arguments = annRequest("reading");
+        arguments[2] = script.name;
+        const CliRun run = RunCli(plus(arguments, {"--pdf", pdf}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(pdfText(pdf).find(script.name), std::string::npos) << script.font << "\n" << pdfText(pdf);
+        const std::string fonts = shellOutput("pdffonts '" + pdf + "'");
+        bool embedded = false;
+        std::istringstream lines(fonts);
+        for (std::string line; std::getline(lines, line);)
+            embedded = embedded
+                || (line.find(script.font) != std::string::npos && line.find(" yes ") != std::string::npos);
+        EXPECT_TRUE(embedded) << script.font << "\n" << fonts;
+    }
+}

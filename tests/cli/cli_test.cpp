@@ -486,6 +486,51 @@ TEST(ReadingFileTest, SaveReportsAFolderItCannotWriteTo)
     EXPECT_TRUE(run.err.starts_with("eighthouse-cli: The reading was not saved.\n")) << run.err;
 }
 
+// As editors do: a read-only file is not replaced unless --force is given,
+// and the new file stays read-only.
+TEST(ReadingFileTest, SaveKeepsAReadOnlyFileUnlessForced)
+{
+    ScratchFolder folder;
+    const std::string file = folder.file("kept.eih", "older");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const auto save = Plus(Request("Ann", "female", "1970-01-10", "0"), {"-o", file});
+    std::vector<std::string> command = save;
+    command[0] = "save";
+
+    const CliRun refused = RunCli(command);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "eighthouse-cli: The reading was not saved.\n\"" + file
+                  + "\" is read-only and was left as it is.\nGive --force to replace it.\n");
+    std::ifstream older(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older");
+
+    const CliRun forced = RunCli(Plus(command, {"--force"}));
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(json::parse(RunCli({"open", file, "--json"}).out)["name"], "Ann");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read);
+}
+
+// A file name is bytes: one written under a Latin-1 locale is saved and
+// opened under its own name, not one with U+FFFD in its place.
+TEST(ReadingFileTest, SavesAndOpensAFileWhoseNameIsNotUtf8)
+{
+    ScratchFolder folder;
+    const std::string file = folder.file("caf\xe9.eih");
+    std::vector<std::string> command = Plus(Request("Ann", "female", "1970-01-10", "0"), {"-o", file});
+    command[0] = "save";
+    const CliRun saved = RunCli(command);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"caf\xe9.eih"});
+    const CliRun opened = RunCli({"open", file, "--json"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(json::parse(opened.out)["name"], "Ann");
+}
+
 // ---- Control characters from files and command lines
 
 // Nothing the user gave may reach the terminal as a control sequence: not a

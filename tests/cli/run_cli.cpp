@@ -91,9 +91,10 @@ std::vector<char *> Pointers(std::vector<std::string> &texts)
     return pointers;
 }
 
-std::vector<std::string> CommandLine(const std::vector<std::string> &arguments)
+std::vector<std::string> CommandLine(const std::vector<std::string> &arguments,
+                                     const std::string &program = {})
 {
-    std::vector<std::string> line{EH_CLI_PATH};
+    std::vector<std::string> line{program.empty() ? std::string(EH_CLI_PATH) : program};
     line.insert(line.end(), arguments.begin(), arguments.end());
     return line;
 }
@@ -110,6 +111,12 @@ CliRun Finish(pid_t pid, CliRun run)
 
 CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input, const RunOptions &options)
 {
+    return RunProgram(EH_CLI_PATH, arguments, input, options);
+}
+
+CliRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
+                  std::string_view input, const RunOptions &options)
+{
     // The program may stop reading early; its closed pipe must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
     Pipe in;
@@ -124,7 +131,7 @@ CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input,
         posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
 
-    std::vector<std::string> line = CommandLine(arguments);
+    std::vector<std::string> line = CommandLine(arguments, program);
     std::vector<std::string> env = ChildEnvironment(options.environment);
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, line[0].c_str(), &actions, nullptr, Pointers(line).data(),

@@ -28,6 +28,10 @@ struct RunOptions {
 CliRun RunCli(const std::vector<std::string> &arguments, std::string_view input = {},
               const RunOptions &options = {});
 
+// The same for another program, such as the desktop program.
+CliRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
+                  std::string_view input = {}, const RunOptions &options = {});
+
 // The same with standard input and output on a pseudo-terminal; `out` holds
 // everything the program wrote there.
 CliRun RunCliOnTerminal(const std::vector<std::string> &arguments, const Environment &environment = {});

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "file_hand_over.h"
+#include "file_name.h"
 #include "qt_services.h"
 
 using namespace eh;
@@ -81,6 +82,9 @@ private Q_SLOTS:
         QTest::newRow("spaces, letters and a line break")
             << QStringLiteral("/tmp/Renée Zoë/\u8aad\u307f/a\nb.eih");
         QTest::newRow("long") << QStringLiteral("/") + QString(4000, QLatin1Char('x'));
+        // Written under a Latin-1 locale: its bytes arrive as they were.
+        QTest::newRow("not UTF-8") << decodeFileName("/home/ren\xe9"
+                                                     "e/caf\xe9 \xff.eih");
     }
     void file_reachesTheListeningInstance()
     {

@@ -18,8 +18,13 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "atomic_file.h"
+#include "file_name.h"
 #include "qt_services.h"
 
 using namespace eh;
@@ -235,6 +240,89 @@ private Q_SLOTS:
             QDir(dir.path())
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
             left);
+    }
+
+    // File names as bytes: UTF-8 decodes as ever, anything else comes back
+    // byte for byte, and each stray byte is a character of its own.
+    void fileName_keepsEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("characters");
+        QTest::newRow("ASCII") << QByteArray("/home/ann/a.eih") << 15;
+        QTest::newRow("UTF-8") << QByteArray("/Ren\xc3\xa9"
+                                             "e/\xe8\xaa\xad\xf0\x9f\x98\x80")
+                               << 10;
+        QTest::newRow("Latin-1") << QByteArray("/caf\xe9.eih") << 9;
+        QTest::newRow("cut short") << QByteArray("a\xe8\xaa") << 3;
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << 2;
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80") << 3;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << 4;
+        QTest::newRow("every high byte") << [] {
+            QByteArray all;
+            for (int b = 0x80; b <= 0xFF; ++b)
+                all += static_cast<char>(b);
+            return all;
+        }() << 128;
+    }
+    void fileName_keepsEveryByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, characters);
+        const QString name = decodeFileName(bytes);
+        QCOMPARE(name.size(), characters);
+        QCOMPARE(encodeFileName(name), bytes);
+        if (QString::fromUtf8(bytes).toUtf8() == bytes)
+            QCOMPARE(name, QString::fromUtf8(bytes));
+    }
+
+    // As editors do: a file its permissions keep from being written stays
+    // unless the caller says to replace it (after asking the user); a
+    // replaced one keeps its permissions. Root too is refused.
+    void writeFileAtomically_keepsAReadOnlyFileUnlessToldToReplaceIt_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("the file") << false;
+        QTest::newRow("a link to it") << true;
+    }
+    void writeFileAtomically_keepsAReadOnlyFileUnlessToldToReplaceIt()
+    {
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("kept.eih"));
+        QCOMPARE(failureOf(writeFileAtomically(target, "old")), std::nullopt);
+        QVERIFY(!isReadOnlyFile(target));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadUser | QFile::ReadOther));
+        const QString path = throughLink ? dir.filePath(QStringLiteral("link.eih")) : target;
+        if (throughLink)
+            QVERIFY(QFile::link(target, path));
+        QVERIFY(isReadOnlyFile(path));
+
+        QCOMPARE(failureOf(writeFileAtomically(path, "new")),
+                 std::optional(QStringLiteral("\"%1\" is read-only and was left as it is.").arg(target)));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+        file.close();
+
+        QCOMPARE(failureOf(writeFileAtomically(path, "new", ReadOnlyFile::Replace)), std::nullopt);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new"));
+        QCOMPARE(std::filesystem::status(QFile::encodeName(target).toStdString()).permissions()
+                     & std::filesystem::perms::all,
+                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+        QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+        QVERIFY(!isReadOnlyFile(dir.filePath(QStringLiteral("missing.eih"))));
+    }
+
+    void writeFileAtomically_writesUnderANameThatIsNotUtf8()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.eih";
+        QCOMPARE(failureOf(writeFileAtomically(decodeFileName(name), "data")), std::nullopt);
+        QVERIFY(fileNameExists(decodeFileName(name)));
+        std::ifstream file(name.constData(), std::ios::binary);
+        QVERIFY(file.is_open());
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(file), {}), std::string("data"));
     }
 
     void writeFileAtomically_keepsALinkAndThePermissionsOfItsTarget()

@@ -220,12 +220,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("yearMessage");
         QTest::addColumn<QString>("fileMessage");
-        QTest::newRow("en") << S("en") << S("The year the house was completed must lie between 1864 and 2043 (periods 1 to 9).")
-                            << S("Please Check The File.\nLine 3 is not a valid month.");
-        QTest::newRow("de") << S("de") << S("Das Baujahr des Hauses muss zwischen 1864 und 2043 liegen (Perioden 1 bis 9).")
-                            << S("Bitte prüfen Sie die Datei.\nZeile 3 ist kein gültiger Monat.");
+        QTest::newRow("en") << S(
+            "en") << S("The year the house was completed must lie between 1864 and 2043 (periods 1 to 9).")
+                            << S("Please Check The File.\nLine 3 is not a valid month.\n\nFile: %1");
+        QTest::newRow("de")
+            << S("de") << S("Das Baujahr des Hauses muss zwischen 1864 und 2043 liegen (Perioden 1 bis 9).")
+            << S("Bitte prüfen Sie die Datei.\nZeile 3 ist kein gültiger Monat.\n\nDatei: %1");
         QTest::newRow("zh_CN") << S("zh_CN") << S("住宅落成的年份必须在 1864 至 2043 之间（第 1 至 9 运）。")
-                               << S("请检查文件。\n第 3 行不是有效的月份。");
+                               << S("请检查文件。\n第 3 行不是有效的月份。\n\n文件：%1");
     }
     void messagesWithValues_areTranslatedWithTheirValues()
     {
@@ -259,7 +261,7 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdOpen")), Qt::LeftButton);
         h.settle();
         QCOMPARE(h.services.messages.size(), 2);
-        QCOMPARE(h.services.messages.last().request.text, fileMessage);
+        QCOMPARE(h.services.messages.last().request.text, fileMessage.arg(path));
     }
 
     // Each value goes where the translation puts it, and is never searched

@@ -60,11 +60,21 @@ void unreachableDisplayHandler(QtMsgType type, const QMessageLogContext &context
     std::_Exit(1);
 }
 
+// Qt's own warnings quote the command line too (an unknown -style, say):
+// they reach the terminal escaped, as the program's own messages do.
+void printQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const std::string line = terminalText(qFormatLogMessage(type, context, message)) + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 int runDesktopProgram(int argc, char *argv[], const QString &desktopFileName,
                       const std::function<void(Program &)> &started)
 {
+    qInstallMessageHandler(printQtMessage);
     // The reader's language, for the answers to --help as for the windows.
     loadSystemLanguage();
     // --help and --version answer even without a display to show windows on.
@@ -87,8 +97,10 @@ int runDesktopProgram(int argc, char *argv[], const QString &desktopFileName,
     // Lets the desktop match the windows to the installed .desktop file and icon.
     QGuiApplication::setDesktopFileName(desktopFileName);
 
-    // Read again without the options Qt itself took, such as -platform.
-    const StartupOptions options = startupOptions(QCoreApplication::arguments(), QDir::currentPath());
+    // Read again without the options Qt itself took out of argv, such as
+    // -platform; from argv itself, as QCoreApplication::arguments() would
+    // lose the bytes of a name that is not UTF-8.
+    const StartupOptions options = startupOptions(commandLine(argc, argv), QDir::currentPath());
     if (options.exitStatus)
         return printAnswer(options);
 

@@ -87,8 +87,11 @@ void Program::exportPdf()
          false, exportFolder.isEmpty() ? recentFiles_.lastFolder() : exportFolder, pdfFileName(reading)});
     if (!path)
         return;
+    const std::optional<ReadOnlyFile> readOnly = mayReplace(parent, *path);
+    if (!readOnly)
+        return;
     if (const Status written = writeReportPdf(reading, *path, defaultPaper(), services_.today(),
-                                              readerWording(), rulesToName(reading, rules()));
+                                              readerWording(), rulesToName(reading, rules()), *readOnly);
         !written) {
         services_.showMessage(parent,
                               {programTitle(),

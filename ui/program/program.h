@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "about_box.h"
+#include "atomic_file.h"
 #include "reading.h"
 #include "recent_files.h"
 #include "web_links.h"
@@ -73,6 +74,9 @@ private:
     bool openReadingAt(const QString &path);
     void openRecentReading(const QString &path);
     void saveReading();
+    // How to write to path: asks first when the file there is read-only;
+    // nothing when the user would rather keep it.
+    std::optional<ReadOnlyFile> mayReplace(QWidget *parent, const QString &path);
     void printReading();
     void previewReading();
     void exportPdf();

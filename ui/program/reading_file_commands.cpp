@@ -1,10 +1,9 @@
 // Saving the current reading to a file and opening a saved one.
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include "atomic_file.h"
 #include "exit_window.h"
+#include "file_name.h"
 #include "input_window.h"
 #include "language.h"
 #include "program.h"
@@ -12,6 +11,7 @@
 #include "reading_file_open.h"
 #include "result_window.h"
 #include "services.h"
+#include "shown_file_name.h"
 #include "widgets.h"
 
 namespace eh {
@@ -63,12 +63,27 @@ void Program::saveReading()
     if (!path)
         return;
 
+    const std::optional<ReadOnlyFile> readOnly = mayReplace(parent, *path);
+    if (!readOnly)
+        return;
     // The writer leaves out the same letters that nameAsStored does.
-    if (const Status saved = writeFileAtomically(*path, bytes(*file)); !saved) {
+    if (const Status saved = writeFileAtomically(*path, bytes(*file), *readOnly); !saved) {
         notSaved(translatedError("eh::ReadingFile", saved.error()));
         return;
     }
     rememberFile(*path);
+}
+
+std::optional<ReadOnlyFile> Program::mayReplace(QWidget *parent, const QString &path)
+{
+    if (!isReadOnlyFile(path))
+        return ReadOnlyFile::Refuse;
+    const QString question = tr("The file \"%1\" is read-only. Replace it anyway?").arg(shownFileName(path));
+    if (services_.showMessage(parent,
+                              {programTitle(), question, MessageIcon::Information, MessageButtons::YesNo})
+        != MessageAnswer::Yes)
+        return std::nullopt;
+    return ReadOnlyFile::Replace;
 }
 
 void Program::chooseReading()
@@ -84,10 +99,12 @@ void Program::chooseReading()
 bool Program::openReadingAt(const QString &path)
 {
     QWidget *parent = frontWindow();
-    const Result<ReadingRequest> opened = openReadingFile(QFile::encodeName(path).toStdString());
+    const Result<ReadingRequest> opened = openReadingFile(encodeFileName(path).toStdString());
     if (!opened) {
         services_.showMessage(parent,
-                              {programTitle(), translatedError("eh::ReadingFile", opened.error()),
+                              {programTitle(),
+                               translatedError("eh::ReadingFile", opened.error()) + QStringLiteral("\n\n")
+                                   + tr("File: %1").arg(shownFileName(path)),
                                MessageIcon::Critical, MessageButtons::Ok});
         return false;
     }
@@ -105,14 +122,14 @@ bool Program::openReadingAt(const QString &path)
 
 void Program::openRecentReading(const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
+    if (!fileNameExists(path)) {
         recentFiles_.remove(path);
         showRecentFiles();
         services_.showMessage(frontWindow(),
                               {programTitle(),
                                tr("The file \"%1\" no longer exists. It has been removed from the "
                                   "list of recent files.")
-                                   .arg(path),
+                                   .arg(shownFileName(path)),
                                MessageIcon::Critical, MessageButtons::Ok});
         return;
     }

@@ -7,9 +7,10 @@
 
 #include <cstdio>
 
+#include "file_name.h"
 #include "language.h"
-
 #include "program_info.h"
+#include "terminal_text.h"
 
 namespace eh {
 
@@ -96,15 +97,26 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
 QStringList commandLine(int argc, char *argv[])
 {
     QStringList arguments;
+    // Byte for byte: a file name need not be UTF-8.
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << decodeFileName(argv[i]);
     return arguments;
+}
+
+std::string terminalText(const QString &text)
+{
+    // A name's bytes come back as they were typed, and then, like every
+    // control character, as \xHH: nothing on the command line may move the
+    // cursor or retitle the terminal.
+    const QByteArray bytes = encodeFileName(text);
+    return cli::escapeControls(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                               cli::LineFeeds::Keep);
 }
 
 int printAnswer(const StartupOptions &options)
 {
     const int status = options.exitStatus.value_or(0);
-    std::fputs(options.text.toLocal8Bit().constData(), status == 0 ? stdout : stderr);
+    std::fputs(terminalText(options.text).c_str(), status == 0 ? stdout : stderr);
     std::fflush(status == 0 ? stdout : stderr);
     return status;
 }

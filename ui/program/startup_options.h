@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace eh {
 
@@ -26,6 +27,10 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
 // The command line as main receives it, before QApplication takes its own
 // options out of it.
 QStringList commandLine(int argc, char *argv[]);
+
+// Text for standard output or error: UTF-8, with every control character but
+// the line feed, and every byte of a name that is not UTF-8, written as \xHH.
+std::string terminalText(const QString &text);
 
 // For options that end the program: prints their text where it belongs and
 // answers the exit status.

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "result_window.h"
+#include "shown_file_name.h"
 
 namespace eh {
 
@@ -21,7 +22,7 @@ void ResultWindow::setRecentFiles(const QStringList &files)
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &path = files.at(i);
         // Numbered for the keyboard; a '&' in a path is a letter, not a mnemonic.
-        QString caption = QDir::toNativeSeparators(path);
+        QString caption = shownFileName(QDir::toNativeSeparators(path));
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         if (i < 9)
             caption = QLatin1Char('&') + QString::number(i + 1) + QLatin1Char(' ') + caption;

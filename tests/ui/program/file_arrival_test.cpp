@@ -8,11 +8,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <array>
+#include <fstream>
+#include <utility>
+
 #include "about_box.h"
 #include "exit_window.h"
+#include "file_name.h"
 #include "harness.h"
 #include "reading_file.h"
 #include "settings_text.h"
+#include "startup_options.h"
 
 using namespace eh;
 using namespace eh::test;
@@ -118,7 +124,7 @@ private Q_SLOTS:
         h.settle();
         QCOMPARE(h.services.messages.size(), 1);
         const MessageRequest &shown = h.services.messages.constFirst().request;
-        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.text, message + QStringLiteral("\n\nFile: ") + path);
         QCOMPARE(shown.text, byDialog.services.messages.constFirst().request.text);
         QCOMPARE(shown.icon, MessageIcon::Critical);
         QVERIFY(h.program->resultWindow() == nullptr);
@@ -221,6 +227,63 @@ private Q_SLOTS:
         QVERIFY(h.program->resultWindow() == nullptr);
     }
 
+    // A name written under a Latin-1 locale is bytes that are not UTF-8:
+    // the very file typed opens, at start as when handed over.
+    void latin1FileName_opensAtStartAndWhenHandedOver()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.eih";
+        const QByteArray other = QFile::encodeName(dir.path()) + "/b\xf6.eih";
+        for (const auto &[file, reading] : {std::pair{name, kAnn}, std::pair{other, kBo}}) {
+            const std::string bytes = serializeReading(reading);
+            std::ofstream(file.constData(), std::ios::binary) << bytes;
+        }
+        QByteArray program("eighthouse");
+        QByteArray typed = name;
+        std::array<char *, 2> argv{program.data(), typed.data()};
+        const StartupOptions options = startupOptions(commandLine(2, argv.data()), QStringLiteral("/"));
+        QVERIFY(options.file);
+        QCOMPARE(encodeFileName(*options.file), name);
+
+        Harness h;
+        h.program->start(*options.file);
+        h.settle();
+        QVERIFY2(h.services.messages.isEmpty(), qPrintable(h.services.messages.value(0).request.text));
+        QCOMPARE(h.program->reading().request, kAnn);
+
+        QVERIFY(h.services.deliverFile(decodeFileName(other)));
+        h.settle();
+        QVERIFY2(h.services.messages.isEmpty(), qPrintable(h.services.messages.value(0).request.text));
+        QCOMPARE(h.program->reading().request, kBo);
+    }
+
+    // The message says which file could not be opened, its name made safe:
+    // a byte that is not UTF-8 as \xHH, a direction override escaped.
+    void fileThatCannotBeOpened_isNamedInTheMessage_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Latin-1") << QByteArray("/nowhere/caf\xe9.eih")
+                                 << QStringLiteral("/nowhere/caf\\xe9.eih");
+        QTest::newRow("override") << QByteArray("/nowhere/a\xe2\x80\xaegpj.eih")
+                                  << QStringLiteral("/nowhere/a\\u202Egpj.eih");
+        QTest::newRow("escape") << QByteArray("/nowhere/\x1b]2;x\a.eih")
+                                << QStringLiteral("/nowhere/\\x1b]2;x\\x07.eih");
+    }
+    void fileThatCannotBeOpened_isNamedInTheMessage()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        Harness h;
+        h.program->start(decodeFileName(name));
+        h.settle();
+        QCOMPARE(h.services.messages.size(), 1);
+        const QString text = h.services.messages.constFirst().request.text;
+        QVERIFY2(text.startsWith(QStringLiteral("Please Check The File.\nThe file could not be opened")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\n\nFile: ") + shown), qPrintable(text));
+    }
+
     void handedOverBadFile_isRefusedAndTheReadingStays()
     {
         QTemporaryDir dir;
@@ -232,7 +295,8 @@ private Q_SLOTS:
         QVERIFY(h.services.deliverFile(bad));
         h.settle();
         QCOMPARE(h.services.messages.size(), 1);
-        QCOMPARE(h.services.messages.constFirst().request.text, kTooShort);
+        QCOMPARE(h.services.messages.constFirst().request.text,
+                 kTooShort + QStringLiteral("\n\nFile: ") + bad);
         QCOMPARE(h.program->reading(), before);
         QVERIFY(h.result().isVisible());
     }

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <filesystem>
+
 #include "harness.h"
 #include "pdf_tools.h"
 
@@ -204,6 +206,39 @@ private Q_SLOTS:
         // The readings' dialogs keep their own folder.
         QTest::mouseClick(control<QPushButton>(next.result(), QStringLiteral("cmdPrint")), Qt::LeftButton);
         QCOMPARE(next.services.fileDialogs.constLast().startFolder, dir.filePath(QStringLiteral("other")));
+    }
+
+    // A read-only file is replaced only when the user says so, and stays
+    // read-only.
+    void exportPdf_overAReadOnlyFile_asksFirst()
+    {
+        Harness h;
+        showAnn(h);
+        const QString path = folder_.filePath(QStringLiteral("read-only.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("older document");
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+
+        h.services.fileAnswers.enqueue(path);
+        h.services.messageAnswers.enqueue(MessageAnswer::No);
+        menuItem(h, "mnuExportPdf")->trigger();
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &question = h.services.messages.constFirst().request;
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.text, QStringLiteral("The file \"%1\" is read-only. Replace it anyway?").arg(path));
+        QCOMPARE(readAll(path), QByteArray("older document"));
+
+        h.services.fileAnswers.enqueue(path);
+        h.services.messageAnswers.enqueue(MessageAnswer::Yes);
+        menuItem(h, "mnuExportPdf")->trigger();
+        QCOMPARE(h.services.messages.size(), 2);
+        QVERIFY(readAll(path).startsWith("%PDF-"));
+        // The mode itself: QFile's "user" bits say what root may do.
+        QCOMPARE(std::filesystem::status(QFile::encodeName(path).toStdString()).permissions()
+                     & std::filesystem::perms::all,
+                 std::filesystem::perms::owner_read);
     }
 
     void print_accepted_printsTheWholeReading()

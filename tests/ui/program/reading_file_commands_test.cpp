@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -356,7 +357,8 @@ private Q_SLOTS:
 
         QCOMPARE(h.services.messages.size(), 1);
         const MessageRequest &shown = h.services.messages.constFirst().request;
-        QCOMPARE(shown.text, message);
+        // The reason, then which file it was.
+        QCOMPARE(shown.text, message + QStringLiteral("\n\nFile: ") + path);
         QCOMPARE(shown.icon, MessageIcon::Critical);
         QCOMPARE(shown.title, QStringLiteral("Zephyr Eight House Feng Shui"));
         QVERIFY(h.program->resultWindow() == nullptr);
@@ -457,6 +459,41 @@ private Q_SLOTS:
                  QStringLiteral("Ms. Renée Zoë"));
     }
 
+    // As editors do: a read-only file is replaced only after a Yes, and the
+    // new file stays read-only.
+    void saveOverAReadOnlyFile_asksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps the file") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+    void saveOverAReadOnlyFile_asksFirst()
+    {
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.eih"));
+        const QByteArray old = fileBytes(sampleReading());
+        writeFile(path, old);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup));
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
+        h.services.fileAnswers.enqueue(path);
+        h.services.messageAnswers.enqueue(yes ? MessageAnswer::Yes : MessageAnswer::No);
+        clickSave(h);
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &question = h.services.messages.constFirst().request;
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.text, QStringLiteral("The file \"%1\" is read-only. Replace it anyway?").arg(path));
+        QCOMPARE(readAll(path), yes ? fileBytes(h.program->reading().request) : old);
+        // The mode itself: QFile's "user" bits say what root may do.
+        QCOMPARE(std::filesystem::status(QFile::encodeName(path).toStdString()).permissions()
+                     & std::filesystem::perms::all,
+                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        QCOMPARE(h.program->recentFiles().contains(path), yes);
+    }
+
     void saveFails_showsWhyAndKeepsTheOldFile()
     {
         QTemporaryDir dir;
@@ -552,8 +589,9 @@ private Q_SLOTS:
         const MessageRequest &shown = h.services.messages.constFirst().request;
         QCOMPARE(shown.icon, MessageIcon::Critical);
         QCOMPARE(shown.text,
-                 QStringLiteral(
-                     "Please Check The File.\nThe file could not be opened: it is not a regular file."));
+                 QStringLiteral("Please Check The File.\nThe file could not be opened: it is not a regular "
+                                "file.\n\nFile: ")
+                     + fifo);
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.input().isVisible());
     }

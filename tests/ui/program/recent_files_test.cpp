@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -185,6 +186,44 @@ private Q_SLOTS:
         Harness next;
         next.services.settings = h.services.settings;
         QCOMPARE(next.program->recentFiles(), QStringList{bo});
+    }
+
+    // Names are shown as what they are: a right-to-left override cannot turn
+    // "gpj.eih" around, and a path far too long for the screen is cut in the
+    // middle, in the menu as in the message about it.
+    void hostileNames_areShownEscapedAndShortened()
+    {
+        QTemporaryDir dir;
+        const QString reversed = writeReading(dir.path(), QStringLiteral("photo-\u202Egpj.eih"), "Ann");
+        const QString longPath
+            = QStringLiteral("/gone/") + QString(10000, QLatin1Char('d')) + QStringLiteral("/end.eih");
+        Harness h;
+        h.services.settings.insert(QStringLiteral("RecentFiles/File1"), longPath);
+        h.start();
+        openByDialog(h, reversed);
+        QCOMPARE(menuFiles(h), (QStringList{reversed, longPath}));
+
+        const QString reversedCaption
+            = control<QAction>(h.result(), QStringLiteral("mnuRecentFile_0"))->text();
+        QVERIFY2(!reversedCaption.contains(QChar(0x202E)), qPrintable(reversedCaption));
+        QVERIFY2(reversedCaption.endsWith(QStringLiteral("photo-\\u202Egpj.eih")),
+                 qPrintable(reversedCaption));
+
+        const QFontMetrics metrics(recentMenu(h).font());
+        const QString longCaption = control<QAction>(h.result(), QStringLiteral("mnuRecentFile_1"))->text();
+        QVERIFY2(longCaption.contains(QChar(0x2026)), qPrintable(longCaption));
+        QVERIFY2(longCaption.startsWith(QStringLiteral("&2 /gone/d")), qPrintable(longCaption));
+        QVERIFY2(longCaption.endsWith(QStringLiteral("d/end.eih")), qPrintable(longCaption));
+        QVERIFY(metrics.horizontalAdvance(longCaption) < 90 * metrics.averageCharWidth());
+
+        control<QAction>(h.result(), QStringLiteral("mnuRecentFile_1"))->trigger();
+        h.settle();
+        QCOMPARE(h.services.messages.size(), 1);
+        const QString message = h.services.messages.constFirst().request.text;
+        QVERIFY2(message.size() < 300, qPrintable(message.left(300)));
+        QVERIFY(message.contains(QChar(0x2026)));
+        QVERIFY(message.contains(QStringLiteral("d/end.eih\"")));
+        QCOMPARE(menuFiles(h), QStringList{reversed});
     }
 
     void clearMenu_emptiesTheListForGood()

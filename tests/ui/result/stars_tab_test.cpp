@@ -17,6 +17,7 @@
 #include "reading_file.h"
 #include "request.h"
 #include "stars_page.h"
+#include "turkish_locale.h"
 
 using namespace eh;
 using namespace eh::test;
@@ -126,6 +127,31 @@ private Q_SLOTS:
         for (const char *phrase : {"Page 3 of 3", "Printed 12 December 2026", "Chart type: Double sitting",
                                    "Month: 6 March 2027 to 4 April 2027: centre star 4 Green"})
             QVERIFY2(text.find(phrase) != std::string::npos, phrase);
+    }
+
+    // A desktop under a Turkish locale: the C library's letter case no
+    // longer pairs I with i, and the names must match all the same.
+    void mountainNameInCapitals_isFoundUnderATurkishLocale_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("bearingTenths");
+        QTest::newRow("QIAN") << QStringLiteral("QIAN") << 3150;
+        QTest::newRow("XIN") << QStringLiteral("XIN") << 2850;
+        QTest::newRow("qIaN") << QStringLiteral("qIaN") << 3150;
+        QTest::newRow("BING") << QStringLiteral("BING") << 1650;
+    }
+    void mountainNameInCapitals_isFoundUnderATurkishLocale()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, bearingTenths);
+        if (const std::string why = useTurkishLocale(); !why.empty())
+            QSKIP(why.c_str());
+        const auto back = qScopeGuard([] { leaveTurkishLocale(); });
+        Harness h;
+        h.start();
+        requestWithHouse(h, typed, QStringLiteral("2010"));
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(h.program->reading().request.bearingTenths, bearingTenths);
     }
 
     void mountainNameInTheBearingField_standsForItsMiddle()
