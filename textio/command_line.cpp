@@ -253,9 +253,10 @@ Declaration::Declaration()
     // The date of a chart's year and month stars.
     const auto addOn = [&](CLI::App &command) {
         command
-            .add_option("--on", values.on,
-                        said(EH_TRANSLATE_NOOP(
-                            "eh::cli", "the date of the year's and the month's stars,\nYYYY-MM-DD (default: today)")))
+            .add_option(
+                "--on", values.on,
+                said(EH_TRANSLATE_NOOP(
+                    "eh::cli", "the date of the year's and the month's stars,\nYYYY-MM-DD (default: today)")))
             ->type_name("DATE");
     };
     // Operands that no command takes are collected too, to be refused by

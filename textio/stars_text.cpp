@@ -1,8 +1,8 @@
 #include "stars_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <string_view>
 

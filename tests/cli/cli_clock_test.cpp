@@ -35,8 +35,8 @@ TEST(ClockCli, AClockAtYearOneAsksForADate)
     const std::vector<std::vector<std::string>> commands{
         {"stars", "--facing", "Wu", "--period", "8"},
         {"stars", "--facing", "Wu", "--period", "8", "--json"},
-        {"reading", "--name", "Ann", "--sex", "female", "--born", "1970-01-10", "--facing", "183.5", "--built",
-         "2030"},
+        {"reading", "--name", "Ann", "--sex", "female", "--born", "1970-01-10", "--facing", "183.5",
+         "--built", "2030"},
     };
     for (const std::vector<std::string> &command : commands) {
         const CliRun run = RunCli(command, {}, yearOne);
@@ -45,13 +45,14 @@ TEST(ClockCli, AClockAtYearOneAsksForADate)
         EXPECT_EQ(run.err, kClockMessage);
     }
     // With a date given, the clock does not matter.
-    const CliRun given = RunCli({"stars", "--facing", "Wu", "--period", "8", "--on", "2026-12-13", "--json"}, {},
-                                yearOne);
+    const CliRun given
+        = RunCli({"stars", "--facing", "Wu", "--period", "8", "--on", "2026-12-13", "--json"}, {}, yearOne);
     ASSERT_EQ(given.status, 0) << given.err;
     EXPECT_EQ(nlohmann::json::parse(given.out)["monthly_centre"], 7);
     // A reading without a house needs no date.
     const CliRun plain
-        = RunCli({"reading", "--name", "Ann", "--sex", "female", "--born", "1970-01-10", "--facing", "0"}, {}, yearOne);
+        = RunCli({"reading", "--name", "Ann", "--sex", "female", "--born", "1970-01-10", "--facing", "0"}, {},
+                 yearOne);
     EXPECT_EQ(plain.status, 0) << plain.err;
 }
 

@@ -278,9 +278,8 @@ TEST(StarsCli, ReadingAndOpenTakeTheStarsDate)
             << readingFile({"Bob", "Male", "June", "15", "1980", "0", "183.5", "2030"});
         std::ofstream(plain, std::ios::binary) << readingFile({"Bob", "Male", "June", "15", "1980", "5"});
     }
-    const std::vector<std::string> reading{"reading", "--name", "Bob",     "--sex",   "male",
-                                           "--born",  "1980-06-15", "--facing", "183.5", "--built",
-                                           "2030"};
+    const std::vector<std::string> reading{"reading",    "--name",   "Bob",   "--sex",   "male", "--born",
+                                           "1980-06-15", "--facing", "183.5", "--built", "2030"};
     const auto with = [](std::vector<std::string> arguments, std::initializer_list<std::string> more) {
         arguments.insert(arguments.end(), more);
         return arguments;
@@ -304,8 +303,9 @@ TEST(StarsCli, ReadingAndOpenTakeTheStarsDate)
     EXPECT_NE(openedText.out.find("6 March 2027 to 4 April 2027"), std::string::npos) << openedText.out;
 
     // Bad dates: status 1 and the message stars gives, on both commands.
-    for (const auto &[on, message] : {std::pair<std::string, std::string>{"2026-02-30", "The date \"2026-02-30\" is "
-                                                                                           "not a date from 1864 to 2100"},
+    for (const auto &[on, message] : {std::pair<std::string, std::string>{"2026-02-30",
+                                                                          "The date \"2026-02-30\" is "
+                                                                          "not a date from 1864 to 2100"},
                                       {"1863-12-31", "is not a date from 1864 to 2100"},
                                       {"13.12.2026", "The date \"13.12.2026\" is not written YYYY-MM-DD"}}) {
         for (const std::vector<std::string> &arguments :
@@ -322,8 +322,8 @@ TEST(StarsCli, ReadingAndOpenTakeTheStarsDate)
     ASSERT_EQ(old.status, 0) << old.err;
     EXPECT_FALSE(json::parse(old.out).contains("flying_stars"));
     // A reading without a house has no stars for a date: a usage error.
-    const CliRun noHouse = RunCli(
-        {"reading", "--name", "Bob", "--sex", "male", "--born", "1980-06-15", "--facing", "4", "--on", "2026-12-13"});
+    const CliRun noHouse = RunCli({"reading", "--name", "Bob", "--sex", "male", "--born", "1980-06-15",
+                                   "--facing", "4", "--on", "2026-12-13"});
     EXPECT_EQ(noHouse.status, 2);
     EXPECT_NE(noHouse.err.find("option '--on' needs '--built'"), std::string::npos) << noHouse.err;
     std::filesystem::remove_all(folder);

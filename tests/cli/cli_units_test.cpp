@@ -320,9 +320,8 @@ TEST(StarsDateTest, TodayOutsideTheComputedYearsIsRefusedWithAMessage)
         bool ok;
     };
     const Case cases[] = {
-        {{15, 7, 1}, false},     {{31, 12, 1863}, false}, {{1, 1, 1864}, true},
-        {{13, 12, 2026}, true},  {{31, 12, 2100}, true},  {{1, 1, 2101}, false},
-        {{1, 1, 9999}, false},
+        {{15, 7, 1}, false},    {{31, 12, 1863}, false}, {{1, 1, 1864}, true},  {{13, 12, 2026}, true},
+        {{31, 12, 2100}, true}, {{1, 1, 2101}, false},   {{1, 1, 9999}, false},
     };
     for (const Case &c : cases) {
         const Result<BirthDate> checked = checkedToday(c.today);

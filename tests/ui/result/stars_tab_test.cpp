@@ -200,8 +200,9 @@ private Q_SLOTS:
                                 "which the year's and the month's stars are computed: choose a date above."));
         QCOMPARE(labelText(window, "lblStarsMonth"), QString());
         // The natal chart stands; no year's or month's stars are made up.
-        QCOMPARE(palaceText(window, "S"), QStringLiteral("S facing: mountain star 1 White, water star 8 White, "
-                                                         "period star 4 Green"));
+        QCOMPARE(palaceText(window, "S"),
+                 QStringLiteral("S facing: mountain star 1 White, water star 8 White, "
+                                "period star 4 Green"));
         QCOMPARE(window.starsPage()->chart().time.year, 0);
         auto *tabs = control<QTabBar>(window, QStringLiteral("TS"));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
@@ -223,7 +224,8 @@ private Q_SLOTS:
             h.services.today_ = today;
             h.start();
             requestWithHouse(h, QStringLiteral("183.5"), QStringLiteral("2030"));
-            QCOMPARE(h.result().starsPage()->chart().time.on, (BirthDate{today.day(), today.month(), today.year()}));
+            QCOMPARE(h.result().starsPage()->chart().time.on,
+                     (BirthDate{today.day(), today.month(), today.year()}));
             QVERIFY(labelText(h.result(), "lblStarsYear").startsWith(QStringLiteral("Year ")));
         }
     }
