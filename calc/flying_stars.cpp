@@ -64,18 +64,7 @@ bool fliesForward(int star, int period, int position)
     return isCardinal(home) == (position == 0);
 }
 
-constexpr double kJieDegrees[] = {315, 345, 15, 45, 75, 105, 135, 165, 195, 225, 255, 285, 315};
 constexpr double kDaysPerSolarMonth = 30.44;
-
-int solarMonthStartDay(int year, int month)
-{
-    if (month == 0)
-        return astronomy::dayNumber(yearStartDate(year, YearStart::Lichun));
-    if (month == 12)
-        return astronomy::dayNumber(yearStartDate(year + 1, YearStart::Lichun));
-    const int lichun = astronomy::dayNumber(yearStartDate(year, YearStart::Lichun));
-    return astronomy::solarTermDay(kJieDegrees[month], lichun + static_cast<int>(kDaysPerSolarMonth * month));
-}
 
 struct StarNames {
     std::string_view colour;

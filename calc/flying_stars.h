@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "birth_date.h"
+#include "calendar_days_range.h"
 #include "mountains.h"
 #include "names.h"
 #include "result.h"
@@ -87,6 +88,12 @@ Result<int> periodOfYear(int year);
 // The natal chart of a house facing `facingMountain` completed in `period`
 // (1 to 9); the year's and month's stars left at zero.
 FlyingStarsChart natalChart(int period, int facingMountain);
+// Whether the year's and the month's stars are computed for `on`: a date
+// from 1864 to 2100.
+constexpr bool isStarsDate(const BirthDate &on)
+{
+    return on.year >= kFirstStarsDateYear && on.year <= kLastStarsDateYear;
+}
 // The year's and the month's centre stars and the month's bounds for a date.
 StarTime starTime(const BirthDate &on);
 // The natal chart with the stars of the date `on` flown over it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calendar_theory.h"
 #include "reading.h"
 #include "school_rules.h"
 #include "wording.h"
@@ -10,9 +11,10 @@ namespace eh {
 
 // The first day of the counted year `year` under `rule`: 1 March of `year`,
 // the date of Lichun in `year`, or the lunar new year's day in `year`, as
-// civil dates in China Standard Time (UTC+8) for the last two. Computed from
-// the sun's apparent longitude and the new moons; right for 1900 to 2050 and
-// usable some decades either side.
+// civil dates in the time the Chinese calendar was reckoned in for the last
+// two: Beijing's local mean time up to 1928, China Standard Time (UTC+8)
+// from 1929. Computed from the sun's apparent longitude and the new moons;
+// right for 1900 to 2050 and usable some decades either side.
 BirthDate yearStartDate(int year, YearStart rule);
 
 // The year the Kua rule counts for a birth on `born`: its calendar year, or
@@ -27,22 +29,9 @@ std::string countedYearText(const ReadingRequest &request, const Wording &wordin
 // One sentence on the Kua 5 rule.
 std::string kua5RuleText(Kua5Rule rule, const Wording &wording = kEnglish);
 
-namespace astronomy {
-
-// Day numbers: the Julian day number of a Gregorian date (noon-based, so a
-// whole number names one civil day).
-int dayNumber(const BirthDate &date);
-BirthDate dateOfDay(int dayNumber);
-
-// The China Standard Time civil day on which the sun's apparent ecliptic
-// longitude reaches `degrees` (a multiple of 15 for the solar terms), for
-// the crossing nearest to the day `nearDay`.
-int solarTermDay(double degrees, int nearDay);
-
-// The China Standard Time civil day of the new moon of lunation `k`, counted
-// from the new moon of 6 January 2000.
-int newMoonDay(int lunation);
-
-}  // namespace astronomy
+// The first day of solar month `month` (0 from Lichun to 11 from Xiaohan,
+// 12 for the next year's Lichun) of the year that began at Lichun in
+// `year`, as a day number.
+int solarMonthStartDay(int year, int month);
 
 }  // namespace eh

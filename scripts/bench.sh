@@ -41,6 +41,16 @@ batch_file=$(timed --runs 5 --stdin "$work/rows.csv" --stdout "$work/again.jsonl
 cat_file=$(timed --runs 5 --stdout "$work/again.jsonl" -- cat "$work/out.jsonl")
 cmp -s "$work/out.jsonl" "$work/again.jsonl" || { echo "batch output differs between runs" >&2; exit 1; }
 
+echo "== batch under the other year-start rules" >&2
+batch_lichun=$(timed --runs 5 --stdin "$work/rows.csv" --stdout /dev/null -- "$cli" batch --year-start=lichun)
+batch_lunar=$(timed --runs 5 --stdin "$work/rows.csv" --stdout /dev/null -- "$cli" batch --year-start=lunar-new-year)
+
+echo "== one reading under each year-start rule, 20 runs each" >&2
+one_reading=("$cli" reading --name Ann --sex female --born 1916-02-03 --facing 0)
+reading_march=$(timed --runs 20 --stdout /dev/null -- "${one_reading[@]}")
+reading_lichun=$(timed --runs 20 --stdout /dev/null -- "${one_reading[@]}" --year-start=lichun)
+reading_lunar=$(timed --runs 20 --stdout /dev/null -- "${one_reading[@]}" --year-start=lunar-new-year)
+
 echo "== eighthouse-cli --pdf, 10 runs" >&2
 cli_pdf=$(timed --runs 10 -- "$cli" reading --name Ann --sex female --born 1970-01-10 --facing 0 --pdf "$work/ann.pdf")
 
@@ -55,6 +65,7 @@ latency=$("$bench/bench_reading_latency" 200 2>/dev/null)
 median() { echo "$1" | field median_s; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
+ms_more() { awk -v s="$1" -v d="$2" 'BEGIN { printf "%+.1f ms", (s - d) * 1000 }'; }
 per_second() { awk -v n="$rows" -v s="$1" 'BEGIN { printf "%.2f M rows/s", n / s / 1e6 }'; }
 
 row() { printf '| %-46s | %-34s | %-13s |\n' "$1" "$2" "$3"; }
@@ -70,6 +81,10 @@ row "batch, $rows rows to /dev/null" "$(per_second "$(median "$batch_null")"), $
 row "  ratio to cat of the same output" "$(ratio "$(median "$batch_null")" "$(median "$cat_null")")x (cat $(ms "$(median "$cat_null")"))" ""
 row "batch, $rows rows to a file" "$(per_second "$(median "$batch_file")"), $(ms "$(median "$batch_file")")" ""
 row "  ratio to cat of the same output" "$(ratio "$(median "$batch_file")" "$(median "$cat_file")")x (cat $(ms "$(median "$cat_file")"))" ""
+row "batch --year-start=lichun, to /dev/null" "$(per_second "$(median "$batch_lichun")"), $(ratio "$(median "$batch_null")" "$(median "$batch_lichun")")x the default's" ">= 0.5x"
+row "batch --year-start=lunar-new-year" "$(per_second "$(median "$batch_lunar")"), $(ratio "$(median "$batch_null")" "$(median "$batch_lunar")")x the default's" ">= 0.5x"
+row "one reading, whole process (default rule)" "$(ms "$(median "$reading_march")")" ""
+row "  --year-start=lichun, lunar-new-year" "$(ms_more "$(median "$reading_lichun")" "$(median "$reading_march")"), $(ms_more "$(median "$reading_lunar")" "$(median "$reading_march")")" "<= +2 ms"
 row "  output size, peak memory" "$((out_bytes / 1000000)) MB, $(echo "$batch_null" | field peak_kib) KiB" ""
 row "desktop start-up to input window (median)" "$(ms "$(median "$startup")")" ""
 row "  ratio to a minimal Qt Widgets window" "$(ratio "$(median "$startup")" "$(median "$floor")")x (floor $(ms "$(median "$floor")"))" ""

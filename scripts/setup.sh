@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   libnova-dev liblunar-date-dev libglib2.0-dev
+  # A clock set far off, for the test of what the programs do then.
+  faketime
   clang-14 libclang-rt-14-dev clang-tidy-14
   fonts-dejavu-core xvfb xauth xdotool
   # localedef and the locale sources, for the tests under a Turkish locale.

@@ -253,6 +253,15 @@ Declaration::Declaration()
                                                "or by-sex (men Kun, women Gen)")))
             ->type_name("RULE");
     };
+    // The date of a chart's year and month stars.
+    const auto addOn = [&](CLI::App &command) {
+        command
+            .add_option(
+                "--on", values.on,
+                said(EH_TRANSLATE_NOOP(
+                    "eh::cli", "the date of the year's and the month's stars,\nYYYY-MM-DD (default: today)")))
+            ->type_name("DATE");
+    };
     // Operands that no command takes are collected too, to be refused by
     // name; group "" keeps them out of the help.
     const auto addOperands = [&](CLI::App &command, const std::string &typeName, const std::string &group) {
@@ -264,12 +273,14 @@ Declaration::Declaration()
     addRequest(*reading);
     addRules(*reading);
     addPresentation(*reading);
+    addOn(*reading);
     addOperands(*reading, "", "");
 
     CLI::App *open = app.add_subcommand(
         "open",
         said(EH_TRANSLATE_NOOP("eh::cli", "print a reading saved by the desktop program or by 'save'")));
     addPresentation(*open);
+    addOn(*open);
     addOperands(*open, "FILE.eih", "Operands");
 
     CLI::App *save = app.add_subcommand(
@@ -315,12 +326,7 @@ Declaration::Declaration()
         ->add_option("--period", values.period,
                      said(EH_TRANSLATE_NOOP("eh::cli", "the house's period, 1 to 9, instead of --built")))
         ->type_name("N");
-    stars
-        ->add_option(
-            "--on", values.on,
-            said(EH_TRANSLATE_NOOP(
-                "eh::cli", "the date of the year's and the month's stars,\nYYYY-MM-DD (default: today)")))
-        ->type_name("DATE");
+    addOn(*stars);
     stars->add_flag("--json", values.json,
                     said(EH_TRANSLATE_NOOP("eh::cli", "print one JSON object instead of the report")));
     addOperands(*stars, "", "");

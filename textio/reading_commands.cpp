@@ -29,6 +29,7 @@ struct Presentation {
     bool colour = false;
     std::optional<std::string> pdf;
     bool replaceReadOnly = false;  // --force
+    std::optional<std::string> on;  // the date of a chart's year and month stars
     bool rulesGiven = false;  // the JSON names the rules
 };
 
@@ -55,6 +56,7 @@ std::optional<int> readPresentation(const CommandLine &line, Presentation &prese
     presentation.json = line.json;
     presentation.pdf = line.pdf;
     presentation.replaceReadOnly = line.force;
+    presentation.on = line.on;
     if (line.json && line.pdf)
         return usageError(
             said(EH_TRANSLATE_NOOP("eh::cli", "'--json' and '--pdf' cannot be given together")));
@@ -132,7 +134,19 @@ std::optional<int> readRequest(const CommandLine &line, ReadingRequest &request)
 
 int show(const ReadingRequest &request, const Presentation &presentation)
 {
-    const Reading reading = computeReading(request);
+    Reading reading = computeReading(request);
+    // A house with its year of completion also has its Flying Stars, with
+    // the stars of the date given or of today; a date given is checked
+    // whether or not there is a chart.
+    if (reading.stars || presentation.on) {
+        const Result<BirthDate> on = starsDate(presentation.on);
+        if (!on) {
+            complain(on.error().message);
+            return kBadInput;
+        }
+        if (reading.stars)
+            reading.stars = chartOn(*reading.stars, *on);
+    }
     if (presentation.pdf) {
         if (const Status written = writePdf(reading, *presentation.pdf, presentation.replaceReadOnly);
             !written) {
@@ -142,10 +156,7 @@ int show(const ReadingRequest &request, const Presentation &presentation)
         }
         return kSuccess;
     }
-    // A saved house with its year of completion also has its Flying Stars,
-    // with the stars of today.
-    const std::optional<FlyingStarsChart> stars
-        = reading.stars ? std::optional(chartOn(*reading.stars, localToday())) : std::nullopt;
+    const std::optional<FlyingStarsChart> &stars = reading.stars;
     if (presentation.json) {
         nlohmann::ordered_json json = readingJson(reading, presentation.rulesGiven);
         if (stars)
@@ -168,6 +179,8 @@ int runReadingCommand(const CommandLine &line)
         return *status;
     if (const auto status = readPresentation(line, presentation))
         return *status;
+    if (line.on && !line.built)
+        return usageError(said(EH_TRANSLATE_NOOP("eh::cli", "option '--on' needs '--built'")));
     if (const auto status = readRequest(line, request))
         return *status;
     return show(request, presentation);

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "birth.h"
-#include "birth_date.h"
 #include "commands.h"
 #include "facing.h"
 #include "flying_stars.h"
@@ -16,11 +15,6 @@
 namespace eh::cli {
 
 namespace {
-
-// The solar terms are computed well beyond the listed years; further out
-// the astronomy is not trusted.
-constexpr int kFirstDateYear = kFirstPeriodYear;
-constexpr int kLastDateYear = 2100;
 
 Result<int> readPeriod(const CommandLine &line, int &completed)
 {
@@ -38,25 +32,6 @@ Result<int> readPeriod(const CommandLine &line, int &completed)
                       EH_TRANSLATE_NOOP("eh::StarsCommand", "The period \"%1\" is not a period 1 to 9"),
                       escapeControls(*line.period)));
     return *period;
-}
-
-Result<BirthDate> readOn(const CommandLine &line)
-{
-    if (!line.on)
-        return localToday();
-    const Result<BirthDate> read = readBirthDate(*line.on);
-    const std::string shown = escapeControls(*line.on);
-    if (!read)
-        return failure(formatted(
-            "eh::StarsCommand",
-            EH_TRANSLATE_NOOP("eh::StarsCommand", "The date \"%1\" is not written YYYY-MM-DD"), shown));
-    if (read->year < kFirstDateYear || read->year > kLastDateYear
-        || checkBirthDate(read->day, read->month, read->year))
-        return failure(
-            formatted("eh::StarsCommand",
-                      EH_TRANSLATE_NOOP("eh::StarsCommand", "The date \"%1\" is not a date from %2 to %3"),
-                      shown, std::to_string(kFirstDateYear), std::to_string(kLastDateYear)));
-    return read;
 }
 
 }  // namespace
@@ -82,7 +57,7 @@ int runStarsCommand(const CommandLine &line)
         complain(translatedErrorText("eh::Request", period.error()));
         return kBadInput;
     }
-    const Result<BirthDate> on = readOn(line);
+    const Result<BirthDate> on = starsDate(line.on);
     if (!on) {
         complain(on.error().message);
         return kBadInput;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <string_view>
 
+#include "birth.h"
 #include "language.h"
 #include "report.h"
 #include "terminal_text.h"
@@ -100,6 +102,38 @@ BirthDate localToday()
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+Result<BirthDate> checkedToday(const BirthDate &today)
+{
+    if (isStarsDate(today))
+        return today;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%04d-%02d-%02d", today.year, today.month, today.day);
+    return failure(formatted(
+        "eh::StarsCommand",
+        EH_TRANSLATE_NOOP("eh::StarsCommand",
+                          "The system date, %1, lies outside the years %2 to %3 that the stars are computed "
+                          "for; give the date with --on YYYY-MM-DD"),
+        std::string(shown), std::to_string(kFirstStarsDateYear), std::to_string(kLastStarsDateYear)));
+}
+
+Result<BirthDate> starsDate(const std::optional<std::string> &on)
+{
+    if (!on)
+        return checkedToday(localToday());
+    const Result<BirthDate> read = readBirthDate(*on);
+    const std::string shown = escapeControls(*on);
+    if (!read)
+        return failure(formatted(
+            "eh::StarsCommand",
+            EH_TRANSLATE_NOOP("eh::StarsCommand", "The date \"%1\" is not written YYYY-MM-DD"), shown));
+    if (!isStarsDate(*read) || checkBirthDate(read->day, read->month, read->year))
+        return failure(
+            formatted("eh::StarsCommand",
+                      EH_TRANSLATE_NOOP("eh::StarsCommand", "The date \"%1\" is not a date from %2 to %3"),
+                      shown, std::to_string(kFirstStarsDateYear), std::to_string(kLastStarsDateYear)));
+    return read;
 }
 
 std::string starsReportText(const FlyingStarsChart &chart, const std::optional<Bearing> &bearing)

@@ -7,11 +7,19 @@
 
 #include "flying_stars.h"
 #include "mountains.h"
+#include "result.h"
 
 namespace eh::cli {
 
 // Today on this computer's clock, in its time zone.
 BirthDate localToday();
+
+// The date of the year's and the month's stars: `on`, written YYYY-MM-DD,
+// or today by this computer's clock; a date outside the years the stars are
+// computed for is refused with a message saying so, and a wrong clock with
+// one that asks for --on.
+Result<BirthDate> starsDate(const std::optional<std::string> &on);
+Result<BirthDate> checkedToday(const BirthDate &today);
 
 // The Flying Stars chart as readable text, the nine palaces drawn as a
 // table, north at the top; the bearing when the facing was given so.

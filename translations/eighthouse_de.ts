@@ -1624,6 +1624,10 @@ Die Deutung trotzdem speichern?</translation>
         <source>M</source>
         <translation>M</translation>
     </message>
+    <message>
+        <source>%1: mountain star %2, water star %3, period star %4</source>
+        <translation>%1: Bergstern %2, Wasserstern %3, Periodenstern %4</translation>
+    </message>
 </context>
 <context>
     <name>eh::StarsCommand</name>
@@ -1638,6 +1642,10 @@ Die Deutung trotzdem speichern?</translation>
     <message>
         <source>The date &quot;%1&quot; is not a date from %2 to %3</source>
         <translation>Das Datum „%1“ liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>The system date, %1, lies outside the years %2 to %3 that the stars are computed for; give the date with --on YYYY-MM-DD</source>
+        <translation>Das Systemdatum %1 liegt außerhalb der Jahre %2 bis %3, für die die Sterne berechnet werden; geben Sie das Datum mit --on JJJJ-MM-TT an</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1698,10 @@ Die Deutung trotzdem speichern?</translation>
         <source>d MMMM yyyy</source>
         <comment>date format of the stars&apos; date, as QDate::toString takes it</comment>
         <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s date, %1, lies outside the years %2 to %3 for which the year&apos;s and the month&apos;s stars are computed: choose a date above.</source>
+        <translation>Das Datum dieses Computers, %1, liegt außerhalb der Jahre %2 bis %3, für die die Sterne des Jahres und des Monats berechnet werden: Wählen Sie oben ein Datum.</translation>
     </message>
 </context>
 <context>
@@ -2160,6 +2172,10 @@ Karte der Fliegenden Sterne hinzu (FACING muss eine Peilung sein)</translation>
     <message>
         <source>Give --force to replace it.</source>
         <translation>Mit --force wird sie trotzdem ersetzt.</translation>
+    </message>
+    <message>
+        <source>option &apos;--on&apos; needs &apos;--built&apos;</source>
+        <translation>Option &apos;--on&apos; setzt &apos;--built&apos; voraus</translation>
     </message>
 </context>
 </TS>

@@ -1624,6 +1624,10 @@ Save the reading anyway?</source>
         <source>M</source>
         <translation>月</translation>
     </message>
+    <message>
+        <source>%1: mountain star %2, water star %3, period star %4</source>
+        <translation>%1：山星 %2，向星 %3，运星 %4</translation>
+    </message>
 </context>
 <context>
     <name>eh::StarsCommand</name>
@@ -1638,6 +1642,10 @@ Save the reading anyway?</source>
     <message>
         <source>The date &quot;%1&quot; is not a date from %2 to %3</source>
         <translation>日期“%1”不在 %2 至 %3 之间</translation>
+    </message>
+    <message>
+        <source>The system date, %1, lies outside the years %2 to %3 that the stars are computed for; give the date with --on YYYY-MM-DD</source>
+        <translation>系统日期 %1 不在计算年星与月星的 %2 至 %3 年之间；请用 --on YYYY-MM-DD 指定日期</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1698,10 @@ Save the reading anyway?</source>
         <source>d MMMM yyyy</source>
         <comment>date format of the stars&apos; date, as QDate::toString takes it</comment>
         <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s date, %1, lies outside the years %2 to %3 for which the year&apos;s and the month&apos;s stars are computed: choose a date above.</source>
+        <translation>本机日期 %1 不在计算年星与月星的 %2 至 %3 年之间：请在上方选择日期。</translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2167,10 @@ its Flying Stars chart (FACING must be a bearing)</source>
     <message>
         <source>Give --force to replace it.</source>
         <translation>加上 --force 即可将其替换。</translation>
+    </message>
+    <message>
+        <source>option &apos;--on&apos; needs &apos;--built&apos;</source>
+        <translation>选项 &apos;--on&apos; 须与 &apos;--built&apos; 一同指定</translation>
     </message>
 </context>
 </TS>

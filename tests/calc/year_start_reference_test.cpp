@@ -77,6 +77,9 @@ std::optional<BirthDate> firstDate(LunarDateReference &reference, int year, Foun
     return std::nullopt;
 }
 
+// lunar-date follows the calendars of their time, reckoned in Beijing's local
+// mean time until 1928, as the computation here does: it agrees every year,
+// 1916 (new moon at 23:51 in Beijing, 00:05 in UTC+8) too.
 TEST(YearStartReference, LunarNewYearsAgreeWithLunarDate)
 {
     LunarDateReference reference;
@@ -88,15 +91,6 @@ TEST(YearStartReference, LunarNewYearsAgreeWithLunarDate)
             continue;  // before the library's range
         ++compared;
         const BirthDate ours = yearStartDate(year, YearStart::LunarNewYear);
-        if (year == 1916) {
-            // The new moon fell at 00:05 on 4 February in UTC+8; lunar-date
-            // follows the calendar of the time, reckoned in Beijing's local
-            // time (UTC+7:46), which put it on the 3rd. The rule here is
-            // China Standard Time throughout.
-            EXPECT_EQ(*expected, (BirthDate{3, 2, 1916}));
-            EXPECT_EQ(ours, (BirthDate{4, 2, 1916}));
-            continue;
-        }
         EXPECT_EQ(ours, *expected) << year;
     }
     EXPECT_EQ(compared, kLastListedYear - kFirstListedYear);  // 1901 to 2050

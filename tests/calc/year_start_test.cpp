@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "birth_date.h"
+#include "flying_stars.h"
 #include "house.h"
 #include "kua.h"
 #include "mountains.h"
@@ -58,6 +59,11 @@ const Birth kBirths[] = {
     {{1, 3, 2024}, YearStart::March, 2024, Sex::Male, 3},
     {{20, 2, 2024}, YearStart::Lichun, 2024, Sex::Male, 3},
     {{20, 2, 2024}, YearStart::LunarNewYear, 2024, Sex::Male, 3},
+    // The new moon of 1916's first month fell at 23:51 in Beijing's local
+    // mean time, the time that year's calendar was reckoned in (00:05 on the
+    // 4th in UTC+8).
+    {{2, 2, 1916}, YearStart::LunarNewYear, 1915, Sex::Male, 4},
+    {{3, 2, 1916}, YearStart::LunarNewYear, 1916, Sex::Male, 3},
 };
 
 TEST(CountedYear, BirthsEitherSideOfEachBoundary)
@@ -99,12 +105,44 @@ TEST(YearStartDate, LichunAsPublished)
 }
 
 // Lunar new years, including the years whose thirteen-month span holds a
-// leap eleventh or twelfth month (2033's leap eleventh month), and 1900,
-// before the lunar-date library's range, as the Debian "lunar" program
-// gives it.
+// leap eleventh or twelfth month (2033's leap eleventh month), 1900, before
+// the lunar-date library's range, as the Debian "lunar" program gives it,
+// and 1916 as the calendar of its time has it.
 const PublishedDate kLunarNewYears[] = {
-    {1900, 1, 31}, {1985, 2, 20}, {2023, 1, 22}, {2024, 2, 10}, {2033, 1, 31}, {2034, 2, 19}, {2050, 1, 23},
+    {1900, 1, 31}, {1916, 2, 3},  {1985, 2, 20}, {2023, 1, 22},
+    {2024, 2, 10}, {2033, 1, 31}, {2034, 2, 19}, {2050, 1, 23},
 };
+
+// Until 1928 the Chinese calendar was reckoned for the Beijing meridian, in
+// its local mean time (UTC+7:45:40), from 1929 for 120 degrees east (UTC+8).
+// The days below are those the calendars of the time give where the two
+// differ (the Republic of China calendars of 1916, 1917 and 1927, as the
+// Purple Mountain Observatory's "New Edition of Perpetual Calendar" (1986)
+// reprints them and Yuk Tung Liu's comparison of it with modern ephemerides
+// lists them), and 2030's new year, whose new moon comes 7 minutes after
+// midnight in UTC+8 (the Hong Kong Observatory's date).
+TEST(YearStartDate, ReckonedForTheMeridianOfTheTime)
+{
+    // New year 1916: 23:51 on 3 February in Beijing, 00:05 on the 4th at
+    // 120 degrees east.
+    EXPECT_EQ(yearStartDate(1916, YearStart::LunarNewYear), (BirthDate{3, 2, 1916}));
+    // 2030: 00:07 on 3 February at 120 degrees east.
+    EXPECT_EQ(yearStartDate(2030, YearStart::LunarNewYear), (BirthDate{3, 2, 2030}));
+
+    // Daxue 1917 (23:47 in Beijing on 7 December) and Bailu 1927 (23:52 on
+    // 8 September) open months 10 and 7 a day earlier than UTC+8 would.
+    struct Month {
+        int year;
+        int month;
+        BirthDate first;
+    };
+    for (const Month &m : {Month{1917, 10, {7, 12, 1917}}, Month{1927, 7, {8, 9, 1927}}}) {
+        EXPECT_EQ(solarMonthStart(m.year, m.month), m.first) << m.year;
+        EXPECT_EQ(starTime(m.first).month, m.month) << m.year;
+        const BirthDate dayBefore = astronomy::dateOfDay(astronomy::dayNumber(m.first) - 1);
+        EXPECT_EQ(starTime(dayBefore).month, m.month - 1) << m.year;
+    }
+}
 
 TEST(YearStartDate, LunarNewYears)
 {

@@ -265,3 +265,67 @@ TEST(StarsCli, ReadingRefusesAYearItCannotChart)
     }
     EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.eih"));
 }
+
+// reading and open show the stars of the date given with --on, checked as
+// stars checks it; the chart is the one stars gives for that date.
+TEST(StarsCli, ReadingAndOpenTakeTheStarsDate)
+{
+    char folder[] = "/tmp/stars-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string withHouse = std::string(folder) + "/house.eih";
+    const std::string plain = std::string(folder) + "/plain.eih";
+    {
+        std::ofstream(withHouse, std::ios::binary)
+            << readingFile({"Bob", "Male", "June", "15", "1980", "0", "183.5", "2030"});
+        std::ofstream(plain, std::ios::binary) << readingFile({"Bob", "Male", "June", "15", "1980", "5"});
+    }
+    const std::vector<std::string> reading{"reading",    "--name",   "Bob",   "--sex",   "male", "--born",
+                                           "1980-06-15", "--facing", "183.5", "--built", "2030"};
+    const auto with = [](std::vector<std::string> arguments, std::initializer_list<std::string> more) {
+        arguments.insert(arguments.end(), more);
+        return arguments;
+    };
+    for (const char *on : {"2026-12-13", "1917-12-07", "2100-12-31"}) {
+        const json expected = starsJson({"--facing", "183.5", "--built", "2030", "--on", on});
+        const CliRun shown = RunCli(with(reading, {"--on", on, "--json"}));
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        EXPECT_EQ(json::parse(shown.out)["flying_stars"], expected) << on;
+        const CliRun opened = RunCli({"open", withHouse, "--json", "--on", on});
+        ASSERT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(json::parse(opened.out)["flying_stars"], expected) << on;
+    }
+    // The report names the date's year and month.
+    const CliRun text = RunCli(with(reading, {"--on=2027-03-10", "--color=never"}));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("  Month               6 March 2027 to 4 April 2027: centre star 4 Green\n"),
+              std::string::npos)
+        << text.out;
+    const CliRun openedText = RunCli({"open", withHouse, "--on", "2027-03-10"});
+    EXPECT_NE(openedText.out.find("6 March 2027 to 4 April 2027"), std::string::npos) << openedText.out;
+
+    // Bad dates: status 1 and the message stars gives, on both commands.
+    for (const auto &[on, message] : {std::pair<std::string, std::string>{"2026-02-30",
+                                                                          "The date \"2026-02-30\" is "
+                                                                          "not a date from 1864 to 2100"},
+                                      {"1863-12-31", "is not a date from 1864 to 2100"},
+                                      {"13.12.2026", "The date \"13.12.2026\" is not written YYYY-MM-DD"}}) {
+        for (const std::vector<std::string> &arguments :
+             {with(reading, {"--on", on}), std::vector<std::string>{"open", withHouse, "--on", on},
+              std::vector<std::string>{"open", plain, "--on", on}}) {
+            const CliRun run = RunCli(arguments);
+            EXPECT_EQ(run.status, 1) << arguments[0] << " " << on;
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        }
+    }
+    // A reading file without a house shows no chart, whatever the date.
+    const CliRun old = RunCli({"open", plain, "--json", "--on", "2026-12-13"});
+    ASSERT_EQ(old.status, 0) << old.err;
+    EXPECT_FALSE(json::parse(old.out).contains("flying_stars"));
+    // A reading without a house has no stars for a date: a usage error.
+    const CliRun noHouse = RunCli({"reading", "--name", "Bob", "--sex", "male", "--born", "1980-06-15",
+                                   "--facing", "4", "--on", "2026-12-13"});
+    EXPECT_EQ(noHouse.status, 2);
+    EXPECT_NE(noHouse.err.find("option '--on' needs '--built'"), std::string::npos) << noHouse.err;
+    std::filesystem::remove_all(folder);
+}

@@ -14,6 +14,7 @@
 #include "json_line.h"
 #include "json_reading.h"
 #include "request_text.h"
+#include "stars_text.h"
 #include "terminal_text.h"
 
 using namespace eh;
@@ -303,6 +304,47 @@ TEST(OptionsTest, RefusesUnknownAmbiguousAndIncompleteOptions)
     EXPECT_EQ(error({"-x"}), "invalid option -- 'x'");
     EXPECT_EQ(error({"-o"}), "option requires an argument -- 'o'");
     EXPECT_EQ(error({"--json", "--jsonl"}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Today by the clock is checked as a date given with --on is: a clock set
+// far off gives a message asking for --on instead of stars for a year the
+// calendar is not computed for.
+TEST(StarsDateTest, TodayOutsideTheComputedYearsIsRefusedWithAMessage)
+{
+    struct Case {
+        BirthDate today;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{15, 7, 1}, false},    {{31, 12, 1863}, false}, {{1, 1, 1864}, true},  {{13, 12, 2026}, true},
+        {{31, 12, 2100}, true}, {{1, 1, 2101}, false},   {{1, 1, 9999}, false},
+    };
+    for (const Case &c : cases) {
+        const Result<BirthDate> checked = checkedToday(c.today);
+        ASSERT_EQ(checked.ok(), c.ok) << c.today.year;
+        if (c.ok) {
+            EXPECT_EQ(*checked, c.today);
+        }
+    }
+    EXPECT_EQ(checkedToday({15, 7, 1}).error().message,
+              "The system date, 0001-07-15, lies outside the years 1864 to 2100 that the stars are computed "
+              "for; give the date with --on YYYY-MM-DD");
+}
+
+TEST(StarsDateTest, DateGivenMustBeWrittenSoAndLieInTheYears)
+{
+    EXPECT_EQ(*starsDate(std::string("2026-12-13")), (BirthDate{13, 12, 2026}));
+    EXPECT_EQ(*starsDate(std::string("1864-01-01")), (BirthDate{1, 1, 1864}));
+    EXPECT_EQ(starsDate(std::string("1863-12-31")).error().message,
+              "The date \"1863-12-31\" is not a date from 1864 to 2100");
+    EXPECT_EQ(starsDate(std::string("2101-01-01")).error().message,
+              "The date \"2101-01-01\" is not a date from 1864 to 2100");
+    EXPECT_EQ(starsDate(std::string("13.12.2026")).error().message,
+              "The date \"13.12.2026\" is not written YYYY-MM-DD");
 }
 
 }  // namespace

@@ -89,9 +89,15 @@ void StarPalace::setChart(const FlyingStarsChart &chart)
     else if (direction == chart.sitting)
         caption_ = tr("%1 sitting").arg(caption_);
     const auto star = [](int number) { return text(readerWording().starLabel(number)); };
-    setAccessibleName(tr("%1: mountain star %2, water star %3, period star %4, this year %5, this month %6")
-                          .arg(caption_, star(stars_.mountain), star(stars_.water), star(stars_.base),
-                               star(stars_.annual), star(stars_.monthly)));
+    // A chart without a date has no year's and month's stars.
+    if (stars_.annual == 0)
+        setAccessibleName(tr("%1: mountain star %2, water star %3, period star %4")
+                              .arg(caption_, star(stars_.mountain), star(stars_.water), star(stars_.base)));
+    else
+        setAccessibleName(
+            tr("%1: mountain star %2, water star %3, period star %4, this year %5, this month %6")
+                .arg(caption_, star(stars_.mountain), star(stars_.water), star(stars_.base),
+                     star(stars_.annual), star(stars_.monthly)));
     setToolTip(accessibleName());
     update();
 }
@@ -118,6 +124,8 @@ void StarPalace::paintEvent(QPaintEvent * /*event*/)
     drawStar(painter, QRectF(w * 0.88 - big, h * 0.19, big, big), stars_.water, 10);
     drawStar(painter, QRectF((w - big) / 2, h * 0.42, big, big), stars_.base, 10);
 
+    if (stars_.annual == 0)
+        return;
     const double small = h * 0.19;
     painter.setPen(Qt::black);
     painter.setFont(verdana(6.5));
@@ -174,7 +182,7 @@ void StarsPage::buildLayout()
     dteStars_->setLocale(QLocale(currentLanguage()));
     dteStars_->setDisplayFormat(tr("d MMMM yyyy", "date format of the stars' date, as QDate::toString takes it"));
     dteStars_->setCalendarPopup(true);
-    dteStars_->setDateRange(QDate(kFirstPeriodYear, 1, 1), QDate(2100, 12, 31));
+    dteStars_->setDateRange(QDate(kFirstStarsDateYear, 1, 1), QDate(kLastStarsDateYear, 12, 31));
     dteStars_->setFont(verdana());
     dteStars_->setAccessibleName(tr("Date of the year's and the month's stars"));
     dateCaption->setBuddy(dteStars_);
@@ -207,11 +215,30 @@ void StarsPage::showChart(const FlyingStarsChart &natal, const QDate &on)
                                  .arg(natal.completed));
     lblStarsType_->setText(tr("Chart type: %1").arg(text(readerWording().chartType(natal.type))));
     lblStarsMeaning_->setText(text(readerWording().chartTypeMeaning(natal.type)));
+    if (on.isValid() && !isStarsDate({on.day(), on.month(), on.year()})) {
+        showWithoutDate(on);
+        return;
+    }
     const QDate date = on.isValid() ? on : dteStars_->date();
     if (dteStars_->date() == date)
         showDate(date);
     else
         dteStars_->setDate(date);  // shows it through dateChanged
+}
+
+void StarsPage::showWithoutDate(const QDate &today)
+{
+    // A clock far off would give the stars of a year the calendar is not
+    // computed for: the natal chart alone, until the user picks a date.
+    chart_ = natal_;
+    for (StarPalace *palace : palaces_)
+        palace->setChart(chart_);
+    lblStarsYear_->setText(tr("This computer's date, %1, lies outside the years %2 to %3 for which the "
+                              "year's and the month's stars are computed: choose a date above.")
+                               .arg(today.toString(Qt::ISODate))
+                               .arg(kFirstStarsDateYear)
+                               .arg(kLastStarsDateYear));
+    lblStarsMonth_->clear();
 }
 
 void StarsPage::showDate(const QDate &on)

@@ -40,13 +40,15 @@ class StarsPage : public QFrame {
     Q_OBJECT
 public:
     explicit StarsPage(QWidget *parent);
-    // Shows the natal chart with the stars of `on`.
+    // Shows the natal chart with the stars of `on`; for a date outside the
+    // years the stars are computed for, the natal chart alone and a note.
     void showChart(const FlyingStarsChart &natal, const QDate &on);
     const FlyingStarsChart &chart() const { return chart_; }
 
 private:
     void buildLayout();
     void showDate(const QDate &on);
+    void showWithoutDate(const QDate &today);
 
     FlyingStarsChart natal_;
     FlyingStarsChart chart_;

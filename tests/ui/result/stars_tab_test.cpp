@@ -217,6 +217,49 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(h.result(), QStringLiteral("lblName"))->text(), QStringLiteral("Mr. Bob"));
     }
 
+    void clockFarOff_givesANoteAndTheNatalChartUntilADateIsPicked()
+    {
+        Harness h;
+        h.services.today_ = QDate(1, 7, 15);
+        h.start();
+        requestWithHouse(h, QStringLiteral("183.5"), QStringLiteral("2030"));
+        QVERIFY(h.services.messages.isEmpty());
+        ResultWindow &window = h.result();
+        QCOMPARE(labelText(window, "lblStarsYear"),
+                 QStringLiteral("This computer's date, 0001-07-15, lies outside the years 1864 to 2100 for "
+                                "which the year's and the month's stars are computed: choose a date above."));
+        QCOMPARE(labelText(window, "lblStarsMonth"), QString());
+        // The natal chart stands; no year's or month's stars are made up.
+        QCOMPARE(palaceText(window, "S"),
+                 QStringLiteral("S facing: mountain star 1 White, water star 8 White, "
+                                "period star 4 Green"));
+        QCOMPARE(window.starsPage()->chart().time.year, 0);
+        auto *tabs = control<QTabBar>(window, QStringLiteral("TS"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+        QCOMPARE(clippedTexts(*control<StarsPage>(window, QStringLiteral("fraStars"))), QStringList());
+
+        // A date picked gives its stars.
+        auto *date = control<QDateEdit>(window, QStringLiteral("dteStars"));
+        date->setFocus();
+        date->setDate(QDate(2026, 12, 13));
+        QCOMPARE(labelText(window, "lblStarsMonth"),
+                 QStringLiteral("Month 7 December 2026 to 4 January 2027: centre star 7 Red"));
+        QVERIFY(palaceText(window, "C").endsWith(QStringLiteral("this year 1 White, this month 7 Red")));
+    }
+
+    void clockAtTheEdgesOfTheYears_givesTheirStars()
+    {
+        for (const QDate &today : {QDate(1864, 1, 1), QDate(2100, 12, 31)}) {
+            Harness h;
+            h.services.today_ = today;
+            h.start();
+            requestWithHouse(h, QStringLiteral("183.5"), QStringLiteral("2030"));
+            QCOMPARE(h.result().starsPage()->chart().time.on,
+                     (BirthDate{today.day(), today.month(), today.year()}));
+            QVERIFY(labelText(h.result(), "lblStarsYear").startsWith(QStringLiteral("Year ")));
+        }
+    }
+
     void badYears_areRefusedWithAMessage()
     {
         struct Case {
