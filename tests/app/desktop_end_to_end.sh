@@ -32,49 +32,30 @@ app_pid=$!
 pids+=("$app_pid")
 
 title="Zephyr Eight House Feng Shui v1.0"
-wait_for_window() {
-  for _ in $(seq 100); do
-    if id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tail -1) && [[ -n "$id" ]] &&
-       [[ "$id" != "${1:-}" ]]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "window did not appear" >&2
-  return 1
-}
 
 # Positions inside the windows, in pixels (their layouts are in twips / 15).
-input=$(wait_for_window)
+input=$(wait_for_window "$title" "" "$app_pid")
 # The running program holds its lock, in a folder only its user can write to.
 pid_in_lock=$(head -n 1 "$lock")
 [[ "$pid_in_lock" == "$app_pid" ]] || { echo "lock $lock names '$pid_in_lock', not $app_pid" >&2; exit 1; }
 folder_mode=$(stat -c %a "$(dirname "$lock")")
 [[ "$folder_mode" == 700 ]] || { echo "lock folder has mode $folder_mode" >&2; exit 1; }
-sleep 0.5
+wait_for_size "$input" 470x382
 xdotool mousemove --window "$input" 345 112 click 1
+focus "$input"
 xdotool type --delay 20 "Ann"
 xdotool mousemove --window "$input" 301 300 click 1
 
-result=$(wait_for_window "$input")
-sleep 0.5
-xdotool windowfocus --sync "$result" 2>/dev/null || true
-xdotool key --window "$result" alt+x
+result=$(wait_for_window "$title" "$input" "$app_pid")
+focus "$result"
+xdotool key alt+x
 
-exit_window=$(wait_for_window "$result")
-sleep 0.5
+exit_window=$(wait_for_window "$title" "$result" "$app_pid")
+wait_for_size "$exit_window" 741x315
 xdotool mousemove --window "$exit_window" 441 196 click 1
 
-for _ in $(seq 100); do
-  if ! kill -0 "$app_pid" 2>/dev/null; then
-    wait "$app_pid"
-    status=$?
-    app_pid=
-    echo "program ended with status $status"
-    exit "$status"
-  fi
-  sleep 0.1
-done
-echo "program did not end after its exit window was closed" >&2
-exit 1
+wait_until "the program did not end after its exit window was closed" eval "! kill -0 $app_pid 2>/dev/null"
+status=0
+wait "$app_pid" || status=$?
+echo "program ended with status $status"
+exit "$status"

@@ -33,62 +33,31 @@ window_title="Zephyr Eight House Feng Shui v1.0"
 message_title="Zephyr Eight House Feng Shui"
 save_title="Feng Shui Eight House"
 
-# The newest visible window called exactly $1.
-wait_for() {
-  for _ in $(seq 100); do
-    if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1) && [[ -n "$id" ]]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "no window called '$1' appeared"
-}
-
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the window called '$1' stayed"
-}
-
-# Waits for process $1, a child of this shell, to end by itself; fails
-# unless its status is 0.
-ends_with_0() {
-  for _ in $(seq 100); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      local status=0
-      wait "$1" || status=$?
-      [[ "$status" == 0 ]] || fail "$2 ended with status $status"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "$2 did not end"
-}
-
 # Keys go to the focused window: a key sent to a window that closes on
 # it would fail on its release.
 press() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  focus "$1"
   xdotool key "$2"
+}
+
+# Whether the program's list of recent files starts with file $1: it
+# remembers a file as it opens it, before the window shows the reading.
+newest_recent_file_is() {
+  grep -qxF "File1=$1" "$XDG_CONFIG_HOME/eighthouse/eighthouse.conf" 2>/dev/null
 }
 
 # Fails unless the result window shows the reading of file $1: saves it
 # through the Save dialog and compares the bytes.
 shows_reading_of() {
   local result copy dialog
-  result=$(wait_for "$window_title")
+  result=$(wait_for_window "$window_title")
   copy="$work/check-$RANDOM.eih"
-  sleep 0.3
   press "$result" alt+s
-  dialog=$(wait_for "$save_title")
-  sleep 0.3
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  dialog=$(wait_for_window "$save_title")
+  focus "$dialog"
   xdotool type --delay 10 "$copy"
   xdotool key Return
-  for _ in $(seq 100); do [[ -s "$copy" ]] && break; sleep 0.1; done
+  wait_until "the Save dialog wrote no $copy" test -s "$copy"
   wait_gone "$save_title"
   cmp "$copy" "$1" || fail "the result window does not show the reading of $1"
 }
@@ -96,7 +65,7 @@ shows_reading_of() {
 # A window of the input window's size (7050 x 5730 twips), not the result's.
 is_input_window() {
   local size
-  size=$(xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}')
+  size=$(window_size "$1")
   [[ "$size" == 470x382 ]] || fail "window $1 is $size, not the input window"
 }
 
@@ -111,28 +80,32 @@ case "$situation" in
     "$program" good.eih &
     first=$!
     pids+=($first)
+    wait_for_window "$window_title" "" "$first" >/dev/null
     shows_reading_of "$work/readings/good.eih"
 
     (cd / && "$program" "$work/readings/other.eih") &
     second=$!
     ends_with_0 "$second" "the start handing over a file"
     kill -0 "$first" || fail "the running program ended"
+    # The running program took the file; it opens it from its event loop.
+    wait_until "the running program did not open the file handed over" \
+      newest_recent_file_is "$work/readings/other.eih"
     shows_reading_of "$work/readings/other.eih"
 
     "$program" &
     plain=$!
     pids+=($plain)
-    box=$(wait_for "$message_title")
-    sleep 0.3
+    box=$(wait_for_window "$message_title" "" "$plain")
     press "$box" Return
     ends_with_0 "$plain" "the refused plain start"
     kill -0 "$first" || fail "the running program ended"
 
     # Alt+X leaves the reading; the exit window's button ends the program.
-    result=$(wait_for "$window_title")
+    # Both windows have the same title: the exit window is the other one.
+    result=$(wait_for_window "$window_title")
     press "$result" alt+x
-    sleep 0.5
-    exit_window=$(wait_for "$window_title")
+    exit_window=$(wait_for_window "$window_title" "$result" "$first")
+    wait_for_size "$exit_window" 741x315
     xdotool mousemove --window "$exit_window" 441 196 click 1
     ends_with_0 "$first" "the running program, closed from its exit window,"
     ;;
@@ -144,13 +117,12 @@ case "$situation" in
     "$program" other.eih &
     b=$!
     pids+=($a $b)
-    for _ in $(seq 100); do
-      kill -0 "$a" 2>/dev/null && kill -0 "$b" 2>/dev/null || break
-      sleep 0.1
-    done
+    wait_until "both starts are still running" eval "! kill -0 $a 2>/dev/null || ! kill -0 $b 2>/dev/null"
     if kill -0 "$a" 2>/dev/null; then running=$a ended=$b handed=other.eih; else running=$b ended=$a handed=good.eih; fi
     ends_with_0 "$ended" "the start that found the program running"
     kill -0 "$running" 2>/dev/null || fail "neither program is running"
+    wait_until "the running program did not open the file handed over" \
+      newest_recent_file_is "$work/readings/$handed"
     shows_reading_of "$work/readings/$handed"
     [[ $(xdotool search --onlyvisible --name "^$window_title\$" | wc -l) == 1 ]] ||
       fail "more than one window is shown"
@@ -176,13 +148,12 @@ case "$situation" in
     [[ "$status" == 2 ]] || fail "an unknown option ended with $status"
     grep -q "^Unknown option 'colour'.\$" "$work/mistake.txt" || fail "an unknown option said: $(cat "$work/mistake.txt")"
     "$program" bad.eih &
-    pids+=($!)
-    box=$(wait_for "$message_title")
-    xdotool search --onlyvisible --name "^$window_title\$" >/dev/null 2>&1 &&
-      fail "a window was shown before the refusal was answered"
-    sleep 0.3
+    refused=$!
+    pids+=($refused)
+    box=$(wait_for_window "$message_title" "" "$refused")
+    no_window "$window_title" || fail "a window was shown before the refusal was answered"
     press "$box" Return
-    input=$(wait_for "$window_title")
+    input=$(wait_for_window "$window_title" "" "$refused")
     is_input_window "$input"
     ;;
   *) fail "unknown situation $situation" ;;
