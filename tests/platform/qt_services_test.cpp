@@ -26,6 +26,7 @@
 #include "atomic_file.h"
 #include "file_name.h"
 #include "qt_services.h"
+#include "rename_fault.h"
 
 using namespace eh;
 
@@ -197,6 +198,30 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), QByteArray("the old reading, byte for byte"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{QStringLiteral("a.eih")});
+    }
+
+    // The last step fails: the new contents are complete, but the old file
+    // cannot be replaced by them. The save says so, and leaves neither a
+    // half-made file nor the new one's temporary copy behind.
+    void writeFileAtomically_whoseRenameFails_saysSoAndLeavesNoTemporaryFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.eih"));
+        QCOMPARE(failureOf(writeFileAtomically(path, "the old reading")), std::nullopt);
+        std::optional<QString> failure;
+        {
+            const eh::test::RenameOntoFolder folderInTheWay(path);
+            failure = failureOf(writeFileAtomically(path, "the new reading"));
+            QVERIFY(folderInTheWay.met());
+        }
+        QCOMPARE(failure,
+                 QStringLiteral("The file could not be replaced: ")
+                     + QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(path).entryList(QDir::Files), QStringList{QStringLiteral("kept")});
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("a.eih")});
     }
 
     void writeFileAtomically_refusesWhatIsNotARegularFile_data()

@@ -22,6 +22,7 @@
 #include "exit_window.h"
 #include "harness.h"
 #include "reading_file.h"
+#include "rename_fault.h"
 
 using namespace eh;
 using namespace eh::test;
@@ -520,6 +521,35 @@ private Q_SLOTS:
         QVERIFY(shown.text.startsWith(QStringLiteral("The reading was not saved.\n")));
         QVERIFY(shown.text.size() > QStringLiteral("The reading was not saved.\n").size());
         QCOMPARE(readAll(path), old);
+        QVERIFY(h.result().isVisible());
+    }
+
+    // The same on any file system and for root: the new file is written in
+    // full, and then cannot take the old one's place.
+    void saveWhoseLastStepFails_showsWhyAndLeavesNoTemporaryFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.eih"));
+        writeFile(path, fileBytes(sampleReading()));
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 1, QStringLiteral("May"), 1980, true, 0);
+        h.services.fileAnswers.enqueue(path);
+        {
+            const RenameOntoFolder folderInTheWay(path);
+            clickSave(h);
+            QVERIFY(folderInTheWay.met());
+        }
+
+        QCOMPARE(h.services.messages.size(), 1);
+        const MessageRequest &shown = h.services.messages.constFirst().request;
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.text,
+                 QStringLiteral("The reading was not saved.\nThe file could not be replaced: ")
+                     + QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("kept.eih")});
         QVERIFY(h.result().isVisible());
     }
 
