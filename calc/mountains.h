@@ -81,12 +81,41 @@ static_assert(detail::mountainsTileTheCircle(), "each mountain starts 15 degrees
 static_assert(kMountains[0].fromTenths == 3525 && kMountains[23].name == "Ren"
               && kMountains[12].name == "Wu");
 
-// The mountain holding a bearing of 0 to 3599 tenths.
+// The mountain holding a bearing of 0 to 3599 tenths, by the table's start
+// degrees: the last mountain, counted clockwise from Zi, that starts at or
+// before the bearing. Zi's start lies before North, so bearings are counted
+// from it.
 constexpr int mountainIndex(int bearingTenths)
 {
-    return ((bearingTenths + kMountainWidth / 2) / kMountainWidth) % kMountainCount;
+    const auto fromZi
+        = [](int tenths) { return (tenths - kMountains[0].fromTenths + kTenthsInCircle) % kTenthsInCircle; };
+    int found = 0;
+    for (int i = 1; i < kMountainCount; ++i) {
+        if (fromZi(kMountains[static_cast<std::size_t>(i)].fromTenths) <= fromZi(bearingTenths))
+            found = i;
+    }
+    return found;
 }
 
+namespace detail {
+// Every bearing falls in a mountain that starts at most 15 degrees before
+// it, and mountain i is centred on i times 15 degrees.
+constexpr bool everyBearingInItsMountain()
+{
+    for (int tenths = 0; tenths < kTenthsInCircle; ++tenths) {
+        const int start = kMountains[static_cast<std::size_t>(mountainIndex(tenths))].fromTenths;
+        if ((tenths - start + kTenthsInCircle) % kTenthsInCircle >= kMountainWidth)
+            return false;
+    }
+    for (int i = 0; i < kMountainCount; ++i) {
+        if (mountainIndex(i * kMountainWidth) != i)
+            return false;
+    }
+    return true;
+}
+}  // namespace detail
+
+static_assert(detail::everyBearingInItsMountain(), "the start degrees give each bearing its mountain");
 static_assert(mountainIndex(0) == 0 && mountainIndex(74) == 0 && mountainIndex(75) == 1);
 static_assert(mountainIndex(3524) == 23 && mountainIndex(3525) == 0 && mountainIndex(3599) == 0);
 

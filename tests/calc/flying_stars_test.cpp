@@ -73,6 +73,18 @@ const PublishedChart kPublished[] = {
      {5, 9, 7, 6, 4, 2, 1, 8, 3},
      {4, 9, 2, 3, 5, 7, 8, 1, 6},
      ChartType::DoubleFacing},
+    // Period 8, sitting Wei facing Chou (未山丑向), the first mountain of a
+    // corner palace: both stars fly backward, the water star 2 because Wei,
+    // the first mountain of its home palace, is yin, the mountain star 5 by
+    // Wei itself. Published as a prosperous sitting and facing chart whose
+    // mountain stars all stand opposite their Lo Shu numbers (满盘反吟), in
+    // "八运中未山丑向的宅运盘", http://www.suobianbian.com/read-50210.html.
+    {8,
+     "Chou",
+     {9, 4, 2, 1, 8, 6, 5, 3, 7},
+     {4, 9, 2, 3, 5, 7, 8, 1, 6},
+     {1, 6, 8, 9, 2, 4, 5, 7, 3},
+     ChartType::ProsperousSittingFacing},
     // Period 1, sitting Bing facing Ren: the double one at the facing.
     {1,
      "Ren",
