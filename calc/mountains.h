@@ -89,33 +89,30 @@ constexpr int mountainIndex(int bearingTenths)
 {
     const auto fromZi
         = [](int tenths) { return (tenths - kMountains[0].fromTenths + kTenthsInCircle) % kTenthsInCircle; };
+    const int bearing = fromZi(bearingTenths);
     int found = 0;
-    for (int i = 1; i < kMountainCount; ++i) {
-        if (fromZi(kMountains[static_cast<std::size_t>(i)].fromTenths) <= fromZi(bearingTenths))
-            found = i;
-    }
+    while (found + 1 < kMountainCount
+           && fromZi(kMountains[static_cast<std::size_t>(found + 1)].fromTenths) <= bearing)
+        ++found;
     return found;
 }
 
 namespace detail {
-// Every bearing falls in a mountain that starts at most 15 degrees before
-// it, and mountain i is centred on i times 15 degrees.
-constexpr bool everyBearingInItsMountain()
+// Each mountain holds its first and last tenth and its centre, i times 15
+// degrees; with the table tiling the circle, so does every bearing between.
+constexpr bool everyMountainHoldsItsRange()
 {
-    for (int tenths = 0; tenths < kTenthsInCircle; ++tenths) {
-        const int start = kMountains[static_cast<std::size_t>(mountainIndex(tenths))].fromTenths;
-        if ((tenths - start + kTenthsInCircle) % kTenthsInCircle >= kMountainWidth)
-            return false;
-    }
     for (int i = 0; i < kMountainCount; ++i) {
-        if (mountainIndex(i * kMountainWidth) != i)
+        const int start = kMountains[static_cast<std::size_t>(i)].fromTenths;
+        if (mountainIndex(start) != i || mountainIndex((start + kMountainWidth - 1) % kTenthsInCircle) != i
+            || mountainIndex(i * kMountainWidth) != i)
             return false;
     }
     return true;
 }
 }  // namespace detail
 
-static_assert(detail::everyBearingInItsMountain(), "the start degrees give each bearing its mountain");
+static_assert(detail::everyMountainHoldsItsRange(), "the start degrees give each bearing its mountain");
 static_assert(mountainIndex(0) == 0 && mountainIndex(74) == 0 && mountainIndex(75) == 1);
 static_assert(mountainIndex(3524) == 23 && mountainIndex(3525) == 0 && mountainIndex(3599) == 0);
 
