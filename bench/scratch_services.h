@@ -36,8 +36,8 @@ public:
     void seedRandom() override { random_.seed(1); }
     double random() override { return random_.generateDouble(); }
     Status claimSingleInstance() override { return Done{}; }
-    bool handOverFile(const QString &) override { return false; }
-    void onFileHandedOver(std::function<bool(const QString &)>) override { }
+    HandOver handOverFile(const QString &) override { return HandOver::Unreachable; }
+    void onFileHandedOver(std::function<void(const QString &, FileReply)>) override { }
 
 private:
     QMap<QString, QString> settings_;

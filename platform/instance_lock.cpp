@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstdlib>
@@ -45,23 +46,35 @@ Status ensurePrivateFolder(const QString &path, uint ownerId)
     return Done{};
 }
 
-QString fallbackLockFolder(const QString &temporaryFolder, const QString &applicationName, uint userId)
+QString fallbackLockFolder(const QString &cacheFolder, const QString &applicationName, const QString &hostName)
 {
-    return QDir(temporaryFolder).filePath(applicationName + QLatin1Char('-') + QString::number(userId));
+    // A host name has only letters, digits, dots and hyphens; anything else
+    // (or none at all) must not reach the file name.
+    QString host;
+    for (const QChar c : hostName) {
+        const bool allowed
+            = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') || c == QLatin1Char('-');
+        host += allowed ? c : QLatin1Char('_');
+    }
+    if (host.isEmpty())
+        host = QStringLiteral("_");
+    return QDir(cacheFolder).filePath(applicationName + QLatin1Char('-') + host);
 }
 
 Result<QString> instanceFolder(const QString &applicationName)
 {
-    // Qt checks a runtime folder it is given (owner, mode) and answers
-    // nothing when it is unfit. Without one it would make a shared-named
-    // folder of its own, so it is not asked then.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            return runtime;
-    }
     const uint userId = ::geteuid();
-    const QString folder = fallbackLockFolder(QDir::tempPath(), applicationName, userId);
+    // Checked here rather than by Qt, which answers an unfit runtime folder
+    // with one of its own in the temporary folder, where another user can
+    // take the name first.
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        !runtime.isEmpty() && QDir::isAbsolutePath(runtime) && ensurePrivateFolder(runtime, userId))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return failure("Cannot create the folder " + quoted(cache)
+                       + ". The lock that keeps a second copy of the program from starting cannot be kept there.");
+    const QString folder = fallbackLockFolder(cache, applicationName, QSysInfo::machineHostName());
     if (const Status checked = ensurePrivateFolder(folder, userId); !checked)
         return failure(
             checked.error().message

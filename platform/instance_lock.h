@@ -18,14 +18,16 @@ inline constexpr std::chrono::seconds kUnreadableLockAge{5};
 // folder of another user or one that others may write to is refused.
 Status ensurePrivateFolder(const QString &path, uint ownerId);
 
-// The folder for the lock when the session has no runtime folder: one per
-// user in the temporary folder, never a name shared by all users.
-QString fallbackLockFolder(const QString &temporaryFolder, const QString &applicationName, uint userId);
+// The folder for the lock when the session has no runtime folder that is
+// the user's own: one per machine in the user's cache folder, which no other
+// user can create first. The machine's name keeps apart the instances on
+// machines that share a home folder.
+QString fallbackLockFolder(const QString &cacheFolder, const QString &applicationName, const QString &hostName);
 
 // The folder of the single-instance lock of applicationName and of the
 // socket that takes files for the running instance: the session's runtime
-// folder, or else the user's own folder under the temporary folder. Only
-// the user can write to either.
+// folder when it is the user's own and closed to others, else the
+// fallback folder. Only the user can write to either.
 Result<QString> instanceFolder(const QString &applicationName);
 
 // Where the single-instance lock of applicationName lives, in its instance folder.
@@ -39,6 +41,9 @@ public:
     // Done when this instance now holds the lock (or already did).
     Status claim();
     bool isHeld() const { return file_.isLocked(); }
+    // After a claim that failed: whether another live instance holds the
+    // lock, rather than the lock file being impossible to make.
+    bool heldElsewhere() const { return !isHeld() && file_.error() == QLockFile::LockFailedError; }
 
 private:
     bool ownerUnreadableAndOld() const;

@@ -11,13 +11,6 @@
 
 namespace eh {
 
-namespace {
-
-// How long a later start waits for the running instance to take its file.
-constexpr std::chrono::seconds kHandOverPatience{5};
-
-}  // namespace
-
 QtServices::QtServices(QString applicationName)
     : applicationName_(std::move(applicationName))
 { }
@@ -116,33 +109,55 @@ double QtServices::random()
 
 Status QtServices::claimSingleInstance()
 {
-    if (instanceLock_ && instanceLock_->isHeld())
-        return Done{};
-    const Result<QString> path = instanceLockPath(applicationName_);
-    if (!path)
-        return path.error();
-    instanceLock_ = std::make_unique<InstanceLock>(*path);
-    if (const Status claimed = instanceLock_->claim(); !claimed)
-        return claimed;
-    // The program runs without the socket if it cannot listen; later starts
-    // then only say that it is running.
-    if (const Result<QString> socketPath = handOverSocketPath(applicationName_); socketPath) {
-        handOverServer_ = std::make_unique<FileHandOverServer>();
-        handOverServer_->setTaker(
-            [this](const QString &file) { return fileReceiver_ && fileReceiver_(file); });
-        if (!handOverServer_->listen(*socketPath))
-            handOverServer_.reset();
+    if (!instanceLock_ || !instanceLock_->isHeld()) {
+        const Result<QString> path = instanceLockPath(applicationName_);
+        if (!path)
+            return path.error();
+        instanceLock_ = std::make_unique<InstanceLock>(*path);
+        if (const Status claimed = instanceLock_->claim(); !claimed)
+            return claimed;
     }
+    listenForFiles();
     return Done{};
 }
 
-bool QtServices::handOverFile(const QString &path)
+void QtServices::listenForFiles()
 {
+    if (handOverServer_)
+        return;
+    // Without a place for the socket the program runs without it; later
+    // starts then only say that it is running.
     const Result<QString> socketPath = handOverSocketPath(applicationName_);
-    return socketPath && sendFileToRunningInstance(*socketPath, path, kHandOverPatience);
+    if (!socketPath)
+        return;
+    handOverServer_ = std::make_unique<FileHandOverServer>();
+    handOverServer_->setTaker([this](const QString &file, FileReply reply) {
+        // Without a receiver the reply goes unanswered, which refuses.
+        if (fileReceiver_)
+            fileReceiver_(file, std::move(reply));
+    });
+    // A listener that cannot start now is tried again while the program
+    // runs; later starts wait for it.
+    static_cast<void>(handOverServer_->listen(*socketPath));
 }
 
-void QtServices::onFileHandedOver(std::function<bool(const QString &)> receiver)
+HandOver QtServices::handOverFile(const QString &path)
+{
+    const Result<QString> socketPath = handOverSocketPath(applicationName_);
+    if (!socketPath || !instanceLock_)
+        return HandOver::Unreachable;
+    // The running instance is there for as long as it holds the lock; once
+    // it lets go, this start takes it.
+    const HandOver outcome = sendFileToRunningInstance(*socketPath, path, [this] {
+        return !instanceLock_->claim() && instanceLock_->heldElsewhere();
+    });
+    // Gone, but the lock could not be taken either: nothing to hand over to.
+    if (outcome == HandOver::NoInstance && !instanceLock_->isHeld())
+        return HandOver::Unreachable;
+    return outcome;
+}
+
+void QtServices::onFileHandedOver(std::function<void(const QString &, FileReply)> receiver)
 {
     fileReceiver_ = std::move(receiver);
 }

@@ -31,16 +31,19 @@ public:
     void seedRandom() override;
     double random() override;
     Status claimSingleInstance() override;
-    bool handOverFile(const QString &path) override;
-    void onFileHandedOver(std::function<bool(const QString &)> receiver) override;
+    HandOver handOverFile(const QString &path) override;
+    void onFileHandedOver(std::function<void(const QString &, FileReply)> receiver) override;
 
 private:
+    // Once the lock is held: the socket that takes files from later starts.
+    void listenForFiles();
+
     QString applicationName_;
     QRandomGenerator random_;
     std::unique_ptr<InstanceLock> instanceLock_;
     // Listens only while this instance holds the lock.
     std::unique_ptr<FileHandOverServer> handOverServer_;
-    std::function<bool(const QString &)> fileReceiver_;
+    std::function<void(const QString &, FileReply)> fileReceiver_;
 };
 
 }  // namespace eh

@@ -5,7 +5,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "result.h"
 
@@ -47,6 +49,57 @@ struct PrintJob {
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
+// What became of a file a later start handed to the running instance.
+enum class HandOver {
+    Taken,  // the running instance took it
+    NoInstance,  // the instance ended before taking it; this start holds the claim now
+    Unreachable,  // the running instance cannot be reached (no place for its socket)
+};
+
+// The answer a later start waits for once it has handed over a file: given
+// once, by take() or refuse(). Copies share it; when the last copy goes
+// unanswered the file is refused, so that no start waits for an answer
+// that will never come, nor hears that a file it handed over was taken
+// when it was dropped.
+class FileReply {
+public:
+    FileReply() = default;
+    explicit FileReply(std::function<void(bool taken)> send)
+        : state_(std::make_shared<State>(std::move(send)))
+    { }
+
+    void take() { answer(true); }
+    void refuse() { answer(false); }
+    bool answered() const { return !state_ || !state_->send; }
+
+private:
+    struct State {
+        explicit State(std::function<void(bool)> sendAnswer)
+            : send(std::move(sendAnswer))
+        { }
+        ~State()
+        {
+            if (send)
+                send(false);
+        }
+        State(const State &) = delete;
+        State &operator=(const State &) = delete;
+        std::function<void(bool)> send;
+    };
+
+    void answer(bool taken)
+    {
+        if (!state_ || !state_->send)
+            return;
+        // Cleared first: an answer is given once, even if sending it
+        // leads back here.
+        const std::function<void(bool)> send = std::exchange(state_->send, nullptr);
+        send(taken);
+    }
+
+    std::shared_ptr<State> state_;
+};
+
 // Everything a human answers or the desktop provides. The program uses the
 // Qt implementation; tests inject a double that answers in advance.
 class Services {
@@ -80,13 +133,14 @@ public:
     // in words for the user.
     virtual Status claimSingleInstance() = 0;
     // For a start that found the program already running: passes path to
-    // the running instance. True once that instance has taken it.
-    virtual bool handOverFile(const QString &path) = 0;
+    // the running instance and waits, however long that takes, for it to
+    // take the file. NoInstance when that instance ended first: the claim is
+    // then this start's own (claimSingleInstance() succeeds).
+    virtual HandOver handOverFile(const QString &path) = 0;
     // For the running instance: receiver is called, from the event loop,
-    // with each file a later start hands over, and answers at once whether
-    // it takes it; the later start hears that answer. An empty function
-    // takes none.
-    virtual void onFileHandedOver(std::function<bool(const QString &)> receiver) = 0;
+    // with each file a later start hands over and the reply that start
+    // waits for, to be given now or later. An empty function takes none.
+    virtual void onFileHandedOver(std::function<void(const QString &, FileReply)> receiver) = 0;
 };
 
 }  // namespace eh

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -204,26 +205,113 @@ private Q_SLOTS:
         }
     }
 
-    void withoutRuntimeFolder_lockLivesInTheUsersOwnFolder()
+    void withoutRuntimeFolder_lockLivesInTheUsersCacheFolder()
     {
         QTemporaryDir temp;
+        QTemporaryDir cache;
         const EnvironmentValue runtime("XDG_RUNTIME_DIR", std::nullopt);
         const EnvironmentValue tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+        const EnvironmentValue cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.filePath(QStringLiteral("c"))));
         const QString name = QStringLiteral("eighthouse");
-        const QString folder = temp.filePath(name + QLatin1Char('-') + QString::number(::geteuid()));
+        const QString folder = fallbackLockFolder(cache.filePath(QStringLiteral("c")), name, QSysInfo::machineHostName());
 
         const Result<QString> path = instanceLockPath(name);
         QVERIFY(path);
         QCOMPARE(*path, folder + QStringLiteral("/eighthouse.lock"));
         QCOMPARE(modeOf(folder), mode_t(0700));
-        // Nothing under the shared name that any user could take first.
-        QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("eighthouse.lock"))));
+        // Nothing in the temporary folder, where any user could take a
+        // name first.
+        QVERIFY(QDir(temp.path()).isEmpty());
 
         QtServices first(name);
         QVERIFY(first.claimSingleInstance());
         QVERIFY(QFileInfo::exists(*path));
         QtServices second(name);
         QVERIFY(!second.claimSingleInstance());
+        QVERIFY(QDir(temp.path()).isEmpty());
+    }
+
+    void fallbackFolder_isNamedAfterTheMachine_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << QStringLiteral("box") << QStringLiteral("/c/eighthouse-box");
+        QTest::newRow("with its domain")
+            << QStringLiteral("box-1.example.org") << QStringLiteral("/c/eighthouse-box-1.example.org");
+        QTest::newRow("none") << QString() << QStringLiteral("/c/eighthouse-_");
+        QTest::newRow("a slash is no folder") << QStringLiteral("../x/y") << QStringLiteral("/c/eighthouse-.._x_y");
+        QTest::newRow("not ASCII") << QStringLiteral("b\u00f6x") << QStringLiteral("/c/eighthouse-b_x");
+    }
+    void fallbackFolder_isNamedAfterTheMachine()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, folder);
+        QCOMPARE(fallbackLockFolder(QStringLiteral("/c"), QStringLiteral("eighthouse"), host), folder);
+    }
+
+    // What another user can put in the shared temporary folder before the
+    // program's first start: the names the lock folder used to have, and
+    // Qt's own fallback runtime folder. None of them stops the program.
+    void withoutRuntimeFolder_namesTakenInTheTemporaryFolderDoNotMatter()
+    {
+        QTemporaryDir temp;
+        QTemporaryDir cache;
+        const EnvironmentValue runtime("XDG_RUNTIME_DIR", std::nullopt);
+        const EnvironmentValue tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+        const EnvironmentValue cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        const QString user = QString::fromLocal8Bit(qgetenv("USER"));
+        for (const QString &taken :
+             {QStringLiteral("eighthouse-%1").arg(::geteuid()), QStringLiteral("runtime-%1").arg(user),
+              QStringLiteral("runtime-root"), QStringLiteral("eighthouse")}) {
+            QVERIFY(QDir().mkdir(temp.filePath(taken)));
+            QCOMPARE(::chmod(QFile::encodeName(temp.filePath(taken)).constData(), 01777), 0);
+        }
+
+        QtServices services(QStringLiteral("eighthouse"));
+        const Status claim = services.claimSingleInstance();
+        QVERIFY2(claim, claim ? "" : claim.error().message.c_str());
+        QVERIFY(QFileInfo::exists(QDir(fallbackLockFolder(cache.path(), QStringLiteral("eighthouse"),
+                                                          QSysInfo::machineHostName()))
+                                      .filePath(QStringLiteral("eighthouse.lock"))));
+    }
+
+    // A runtime folder that is not the user's own is not used: the lock
+    // goes to the cache folder rather than anywhere another user chose.
+    void runtimeFolderNotTheUsersOwn_isPassedOver_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("writable by all") << QStringLiteral("1777");
+        QTest::newRow("a symbolic link") << QStringLiteral("link");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("a relative name") << QStringLiteral("relative");
+    }
+    void runtimeFolderNotTheUsersOwn_isPassedOver()
+    {
+        QFETCH(QString, setup);
+        QTemporaryDir temp;
+        QTemporaryDir cache;
+        const QString planted = temp.filePath(QStringLiteral("planted"));
+        const QString given = temp.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkdir(planted));
+        QCOMPARE(::chmod(QFile::encodeName(planted).constData(), 01777), 0);
+        std::optional<QByteArray> variable = QFile::encodeName(given);
+        if (setup == QStringLiteral("1777"))
+            QVERIFY(QFile::rename(planted, given));
+        else if (setup == QStringLiteral("link"))
+            QVERIFY(QFile::link(planted, given));
+        else if (setup == QStringLiteral("file"))
+            writeFile(given, "x");
+        else
+            variable = QByteArray("run");
+        const EnvironmentValue runtime("XDG_RUNTIME_DIR", variable);
+        const EnvironmentValue tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+        const EnvironmentValue cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+
+        const Result<QString> path = instanceLockPath(QStringLiteral("eighthouse"));
+        QVERIFY(path);
+        QCOMPARE(QFileInfo(*path).path(),
+                 fallbackLockFolder(cache.path(), QStringLiteral("eighthouse"), QSysInfo::machineHostName()));
+        QVERIFY(QDir(planted).isEmpty() || !QFileInfo::exists(planted));
     }
 
     void withoutRuntimeFolder_aFolderOthersCanWriteIsRefusedWithItsReason_data()
@@ -237,9 +325,9 @@ private Q_SLOTS:
         QFETCH(bool, asLink);
         QTemporaryDir temp;
         const EnvironmentValue runtime("XDG_RUNTIME_DIR", std::nullopt);
-        const EnvironmentValue tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+        const EnvironmentValue cacheHome("XDG_CACHE_HOME", QFile::encodeName(temp.path()));
         const QString name = QStringLiteral("eighthouse");
-        const QString folder = temp.filePath(name + QLatin1Char('-') + QString::number(::geteuid()));
+        const QString folder = fallbackLockFolder(temp.path(), name, QSysInfo::machineHostName());
         const QString planted = temp.filePath(QStringLiteral("planted"));
         QVERIFY(QDir().mkdir(asLink ? planted : folder));
         QCOMPARE(::chmod(QFile::encodeName(asLink ? planted : folder).constData(), 01777), 0);

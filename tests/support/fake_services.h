@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "services.h"
@@ -52,19 +53,37 @@ public:
             return failure("Application is already running");
         return Done{};
     }
-    bool handOverFile(const QString &path) override
+    HandOver handOverFile(const QString &path) override
     {
         handedOver.append(path);
-        return runningInstanceTakesFiles;
+        // As the real services: the instance that ended left its claim to
+        // this start.
+        if (handOverOutcome == HandOver::NoInstance)
+            anotherInstanceRunning = false;
+        return handOverOutcome;
     }
-    void onFileHandedOver(std::function<bool(const QString &)> receiver) override
+    void onFileHandedOver(std::function<void(const QString &, FileReply)> receiver) override
     {
         fileReceiver = std::move(receiver);
     }
 
-    // Acts as a later start handing path over to this instance: whether
-    // the program took it.
-    bool deliverFile(const QString &path) const { return fileReceiver && fileReceiver(path); }
+    // What a later start that handed over a file hears back, once it does.
+    struct Delivery {
+        std::shared_ptr<std::optional<bool>> reply = std::make_shared<std::optional<bool>>();
+        bool answered() const { return reply->has_value(); }
+        bool taken() const { return reply->value_or(false); }
+    };
+    // Acts as a later start handing path over to this instance.
+    Delivery deliverFile(const QString &path) const
+    {
+        Delivery delivery;
+        if (!fileReceiver) {
+            *delivery.reply = false;
+            return delivery;
+        }
+        fileReceiver(path, FileReply([reply = delivery.reply](bool taken) { *reply = taken; }));
+        return delivery;
+    }
 
     // Scripts.
     QQueue<MessageAnswer> messageAnswers;
@@ -73,7 +92,8 @@ public:
     bool urlsOpen = true;
     bool printAccepted = false;  // the print dialog's answer: cancel unless set
     bool anotherInstanceRunning = false;
-    bool runningInstanceTakesFiles = true;
+    // What handing a file to the running instance comes to.
+    HandOver handOverOutcome = HandOver::Taken;
     // Runs as each message box opens, as what the event loop would do
     // while the box waits for its answer.
     std::function<void()> beforeMessage;
@@ -88,7 +108,7 @@ public:
     QMap<QString, QString> settings;  // "section/key" -> value
     int seedCount = 0;
     QStringList handedOver;
-    std::function<bool(const QString &)> fileReceiver;
+    std::function<void(const QString &, FileReply)> fileReceiver;
 };
 
 }  // namespace eh::test

@@ -89,19 +89,28 @@ void Program::showSettings(QWidget *parent)
 
 void Program::start(const std::optional<QString> &file)
 {
-    if (const Status claim = services_.claimSingleInstance(); !claim) {
-        // The running instance shows the file; this start has done its part.
-        if (file && services_.handOverFile(*file)) {
+    Status claim = services_.claimSingleInstance();
+    // A start with a file hands it to the running instance, or takes that
+    // instance's place when it ends first.
+    while (!claim && file) {
+        const HandOver handed = services_.handOverFile(*file);
+        if (handed == HandOver::Taken) {
             endProgram();
             return;
         }
+        if (handed != HandOver::NoInstance)
+            break;
+        claim = services_.claimSingleInstance();
+    }
+    if (!claim) {
         services_.showMessage(nullptr,
                               {programTitle(), QString::fromStdString(claim.error().message),
                                MessageIcon::Information, MessageButtons::Ok});
         endProgram();
         return;
     }
-    services_.onFileHandedOver([this](const QString &path) { return receiveFile(path); });
+    services_.onFileHandedOver(
+        [this](const QString &path, FileReply reply) { receiveFile(path, std::move(reply)); });
     services_.seedRandom();
     runUpdateReminder(services_, links_);
     // A file that cannot be shown leaves its refusal, then the input window.
@@ -112,21 +121,21 @@ void Program::start(const std::optional<QString> &file)
     openPendingFile();
 }
 
-bool Program::receiveFile(const QString &path)
+void Program::receiveFile(const QString &path, FileReply reply)
 {
+    // The reply goes unanswered, so refused: the later start waits for
+    // this program to end and then shows the file itself.
     if (ending_)
-        return false;
-    pendingFile_ = path;
+        return;
+    pendingFiles_.push_back({path, std::move(reply)});
     bringToFront();
-    // Opened from the event loop: the later start waits for this answer,
-    // and opening may ask the user something first.
+    // Opened from the event loop: opening may ask the user something first.
     QMetaObject::invokeMethod(this, &Program::openPendingFile, Qt::QueuedConnection);
-    return true;
 }
 
 void Program::openPendingFile()
 {
-    if (!pendingFile_ || !started_ || ending_) {
+    if (pendingFiles_.empty() || !started_ || ending_) {
         pendingFileTimer_.stop();
         return;
     }
@@ -138,8 +147,15 @@ void Program::openPendingFile()
         return;
     }
     pendingFileTimer_.stop();
-    const QString path = *std::exchange(pendingFile_, std::nullopt);
-    openReadingAt(path);
+    PendingFile next = std::move(pendingFiles_.front());
+    pendingFiles_.pop_front();
+    // Its sender hears that it was taken as it is opened; a refusal of the
+    // file itself is then this program's to show.
+    next.reply.take();
+    openReadingAt(next.path);
+    // One at a time, each after any message of the one before.
+    if (!pendingFiles_.empty())
+        QMetaObject::invokeMethod(this, &Program::openPendingFile, Qt::QueuedConnection);
 }
 
 void Program::bringToFront()
@@ -314,6 +330,8 @@ void Program::endProgram()
     if (ending_)
         return;
     ending_ = true;
+    // Files handed over but not yet opened are refused, not dropped.
+    pendingFiles_.clear();
     unloadResultWindow();
     unloadInputWindow();
     unloadExitWindow();

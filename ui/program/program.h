@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "atomic_file.h"
 #include "reading.h"
 #include "recent_files.h"
+#include "services.h"
 #include "web_links.h"
 
 namespace eh {
@@ -18,7 +20,6 @@ namespace eh {
 class ExitWindow;
 class InputWindow;
 class ResultWindow;
-class Services;
 
 // Windows are destroyed with deleteLater, so that a window can be unloaded
 // from inside one of its own event handlers.
@@ -81,9 +82,10 @@ private:
     void previewReading();
     void exportPdf();
     // A later start handed over path: the program comes forward and opens
-    // it as soon as no dialog of its own is waiting for an answer. False
-    // once the program is ending.
-    bool receiveFile(const QString &path);
+    // it, and any handed over before it, in turn as soon as no dialog of its
+    // own is waiting for an answer; the reply is given as it is opened.
+    // Refused once the program is ending.
+    void receiveFile(const QString &path, FileReply reply);
     void openPendingFile();
     void bringToFront();
     void rememberFile(const QString &path);
@@ -111,7 +113,11 @@ private:
     WindowPtr<ExitWindow> exitWindow_;
     QPointer<AboutBox> aboutBox_;
     int coBrandRandomNumber_ = 0;
-    std::optional<QString> pendingFile_;
+    struct PendingFile {
+        QString path;
+        FileReply reply;
+    };
+    std::deque<PendingFile> pendingFiles_;
     QTimer pendingFileTimer_;
     bool started_ = false;
     bool ending_ = false;

@@ -2,6 +2,7 @@
 // command line, and a file a later start hands to the running program.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -157,11 +158,11 @@ private Q_SLOTS:
         QVERIFY(h.services.settings.isEmpty());
     }
 
-    void secondStart_whoseFileIsNotTaken_saysTheProgramRuns()
+    void secondStart_thatCannotReachTheRunningProgram_saysItRuns()
     {
         Harness h;
         h.services.anotherInstanceRunning = true;
-        h.services.runningInstanceTakesFiles = false;
+        h.services.handOverOutcome = HandOver::Unreachable;
         QSignalSpy ended(h.program.get(), &Program::ended);
         h.program->start(QStringLiteral("/home/ann/bo.eih"));
         QCOMPARE(h.services.handedOver.size(), 1);
@@ -169,6 +170,25 @@ private Q_SLOTS:
         QCOMPARE(h.services.messages.constFirst().request.text,
                  QStringLiteral("Application is already running"));
         QCOMPARE(ended.size(), 1);
+    }
+
+    void secondStart_whoseRunningProgramEndsFirst_showsTheFileItself()
+    {
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        Harness h;
+        h.services.anotherInstanceRunning = true;
+        h.services.handOverOutcome = HandOver::NoInstance;
+        QSignalSpy ended(h.program.get(), &Program::ended);
+        h.program->start(bo);
+        h.settle();
+        QCOMPARE(h.services.handedOver, QStringList{bo});
+        QVERIFY(h.services.messages.isEmpty());
+        QCOMPARE(ended.size(), 0);
+        QVERIFY(h.result().isVisible());
+        QCOMPARE(h.program->reading().request, kBo);
+        // It is the running program now: files handed to it open.
+        QVERIFY(h.services.fileReceiver);
     }
 
     void secondStartWithoutFile_handsNothingOver()
@@ -209,8 +229,9 @@ private Q_SLOTS:
             QVERIFY(h.program->exitWindow()->isVisible());
         }
 
-        QVERIFY(h.services.deliverFile(bo));
+        const FakeServices::Delivery delivered = h.services.deliverFile(bo);
         h.settle();
+        QVERIFY(delivered.taken());
         QVERIFY(h.services.messages.isEmpty());
         QCOMPARE(h.program->reading().request, kBo);
         QVERIFY(h.result().isVisible());
@@ -292,8 +313,10 @@ private Q_SLOTS:
         h.start();
         h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, false, 2);
         const Reading before = h.program->reading();
-        QVERIFY(h.services.deliverFile(bad));
+        const FakeServices::Delivery delivered = h.services.deliverFile(bad);
         h.settle();
+        // Taken: the running program shows why it cannot show it.
+        QVERIFY(delivered.taken());
         QCOMPARE(h.services.messages.size(), 1);
         QCOMPARE(h.services.messages.constFirst().request.text,
                  kTooShort + QStringLiteral("\n\nFile: ") + bad);
@@ -311,8 +334,9 @@ private Q_SLOTS:
         h.result().showMinimized();
         h.settle();
         QVERIFY(h.result().isMinimized());
-        QVERIFY(h.services.deliverFile(bo));
+        const FakeServices::Delivery delivered = h.services.deliverFile(bo);
         h.settle();
+        QVERIFY(delivered.taken());
         QVERIFY(!h.result().isMinimized());
         QCOMPARE(shownName(h), QStringLiteral("Mr. Bo"));
     }
@@ -331,13 +355,93 @@ private Q_SLOTS:
         QVERIFY(h.program->aboutBox() != nullptr);
         QVERIFY(QApplication::activeModalWidget() != nullptr);
 
-        QVERIFY(h.services.deliverFile(bo));
+        const FakeServices::Delivery delivered = h.services.deliverFile(bo);
         h.settle();
         QCOMPARE(shownName(h), QStringLiteral("Ms. Ann"));
+        // The later start waits until the file is opened.
+        QVERIFY(!delivered.answered());
 
         h.program->aboutBox()->close();
         QTRY_COMPARE(shownName(h), QStringLiteral("Mr. Bo"));
         QCOMPARE(h.program->reading().request, kBo);
+        QVERIFY(delivered.taken());
+    }
+
+    // Several starts hand files over while the Settings dialog is open:
+    // none is dropped. Each sender waits; when the dialog closes the files
+    // open in the order they came, each answered as it opens.
+    void filesHandedOverDuringSettings_openEachWhenItCloses_data()
+    {
+        QTest::addColumn<bool>("fromResult");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("input window, cancelled") << false << false;
+        QTest::newRow("result window, OK") << true << true;
+    }
+    void filesHandedOverDuringSettings_openEachWhenItCloses()
+    {
+        QFETCH(bool, fromResult);
+        QFETCH(bool, accept);
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        const QString bad = writeBytes(dir, QStringLiteral("bad.eih"), QByteArray());
+        const QString cy = writeReading(dir, QStringLiteral("cy.eih"), request("Cy", 1, 6, 1972, Sex::Female, 0));
+        Harness h;
+        h.start();
+        QWidget *owner = &h.input();
+        if (fromResult) {
+            h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, false, 2);
+            owner = &h.result();
+            control<QAction>(h.result(), QStringLiteral("mnuSettings"))->trigger();
+        } else {
+            QTest::mouseClick(control<QPushButton>(h.input(), QStringLiteral("cmdSettings")), Qt::LeftButton);
+        }
+        h.settle();
+        auto *dialog = owner->findChild<QDialog *>(QStringLiteral("dlgSchools"));
+        QVERIFY(dialog && dialog->isVisible());
+        const Reading before = h.program->reading();
+        const QStringList recentBefore = h.program->recentFiles();
+
+        QList<FakeServices::Delivery> deliveries;
+        for (const QString &file : {bo, bad, cy})
+            deliveries << h.services.deliverFile(file);
+        h.settle();
+        for (const FakeServices::Delivery &delivery : deliveries)
+            QVERIFY(!delivery.answered());
+        QCOMPARE(h.program->reading(), before);
+        QVERIFY(h.services.messages.isEmpty());
+
+        control<QPushButton>(*dialog, accept ? QStringLiteral("cmdOk") : QStringLiteral("cmdCancel"))->click();
+        QTRY_VERIFY(deliveries.constLast().answered());
+        for (const FakeServices::Delivery &delivery : deliveries)
+            QVERIFY(delivery.taken());
+        // Each was opened: the bad one said why, the good ones are the
+        // newest recent files, the last is on screen.
+        QCOMPARE(h.services.messages.size(), 1);
+        QCOMPARE(h.services.messages.constFirst().request.text, kTooShort);
+        QCOMPARE(h.program->recentFiles().mid(0, 2), (QStringList{cy, bo}));
+        QCOMPARE(h.program->recentFiles().mid(2), recentBefore);
+        QCOMPARE(shownName(h), QStringLiteral("Ms. Cy"));
+        QVERIFY(h.result().isVisible());
+    }
+
+    void filesNotYetOpenedWhenTheProgramEnds_areRefused()
+    {
+        QTemporaryDir dir;
+        const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
+        Harness h;
+        h.start();
+        h.requestReading(QStringLiteral("Ann"), 15, QStringLiteral("March"), 1970, false, 2);
+        control<QAction>(h.result(), QStringLiteral("mnuAbout"))->trigger();
+        h.settle();
+        const FakeServices::Delivery delivered = h.services.deliverFile(bo);
+        h.settle();
+        QVERIFY(!delivered.answered());
+        h.program->endProgram();
+        // Refused, not taken and dropped: its sender waits for this
+        // program to go and then shows the file itself.
+        QVERIFY(delivered.answered());
+        QVERIFY(!delivered.taken());
+        QVERIFY(!h.program->recentFiles().contains(bo));
     }
 
     void fileHandedOverDuringStartUp_opensOnceStarted()
@@ -352,13 +456,14 @@ private Q_SLOTS:
                                    scrambled(h.services.today_.addYears(-1).toString(Qt::ISODate)));
         h.services.settings.insert(QStringLiteral("Settings/") + scrambled(QStringLiteral("Install")),
                                    scrambled(QStringLiteral("7")));
-        bool delivered = false;
+        std::optional<FakeServices::Delivery> delivered;
         h.services.beforeMessage = [&] { delivered = h.services.deliverFile(bo); };
         h.start();
         h.services.beforeMessage = nullptr;
         QVERIFY(delivered);
         QCOMPARE(h.services.messages.size(), 1);  // the reminder
         h.settle();
+        QVERIFY(delivered->taken());
         QCOMPARE(h.program->reading().request, kBo);
         QVERIFY(h.program->inputWindow() == nullptr);
         QVERIFY(h.result().isVisible());
@@ -371,9 +476,11 @@ private Q_SLOTS:
         Harness h;
         h.start();
         h.program->endProgram();
-        // Refused, so that the later start says the program is running
+        // Refused, so that the later start waits for this program to go
         // rather than ending as if its file were shown.
-        QVERIFY(!h.services.deliverFile(bo));
+        const FakeServices::Delivery delivered = h.services.deliverFile(bo);
+        QVERIFY(delivered.answered());
+        QVERIFY(!delivered.taken());
         h.settle();
         QVERIFY(h.program->resultWindow() == nullptr);
         QVERIFY(h.services.messages.isEmpty());

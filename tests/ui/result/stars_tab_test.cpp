@@ -208,8 +208,9 @@ private Q_SLOTS:
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         file.close();
         ResultWindow *same = &h.result();
-        QVERIFY(h.services.deliverFile(path));
+        const FakeServices::Delivery delivered = h.services.deliverFile(path);
         h.settle();
+        QVERIFY(delivered.taken());
         QCOMPARE(&h.result(), same);
         QCOMPARE(tabs->count(), 4);
         QCOMPARE(h.result().frontPage(), 0);
