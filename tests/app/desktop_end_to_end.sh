@@ -19,9 +19,9 @@ case "$situation" in
     ;;
   no-runtime-dir)
     unset XDG_RUNTIME_DIR
-    export TMPDIR="$work/tmp"
+    export TMPDIR="$work/tmp" XDG_CACHE_HOME="$work/cache"
     mkdir -p "$TMPDIR"
-    lock="$TMPDIR/$(basename "$program")-$(id -u)/$(basename "$program").lock"
+    lock="$XDG_CACHE_HOME/$(basename "$program")-$(uname -n)/$(basename "$program").lock"
     ;;
   "") ;;
   *) echo "unknown situation $situation" >&2; exit 2 ;;
