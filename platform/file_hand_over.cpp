@@ -120,7 +120,8 @@ bool FileHandOverServer::socketFileIsOurs() const
 {
     struct stat info { };
     return ::lstat(QFile::encodeName(socketPath_).constData(), &info) == 0 && S_ISSOCK(info.st_mode)
-        && static_cast<quint64>(info.st_dev) == socketDevice_ && static_cast<quint64>(info.st_ino) == socketInode_;
+        && static_cast<quint64>(info.st_dev) == socketDevice_
+        && static_cast<quint64>(info.st_ino) == socketInode_;
 }
 
 void FileHandOverServer::keepListening()

@@ -42,7 +42,7 @@ public:
     // How long a connection may take to send its whole request.
     static constexpr std::chrono::milliseconds kRequestTime{3000};
     // How often the listener is checked for having gone.
-    static constexpr std::chrono::milliseconds kListenerCheck{500};
+    static constexpr std::chrono::milliseconds kListenerCheck{1000};
 
     explicit FileHandOverServer(QObject *parent = nullptr);
     ~FileHandOverServer() override;

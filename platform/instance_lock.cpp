@@ -46,7 +46,8 @@ Status ensurePrivateFolder(const QString &path, uint ownerId)
     return Done{};
 }
 
-QString fallbackLockFolder(const QString &cacheFolder, const QString &applicationName, const QString &hostName)
+QString fallbackLockFolder(const QString &cacheFolder, const QString &applicationName,
+                           const QString &hostName)
 {
     // A host name has only letters, digits, dots and hyphens; anything else
     // (or none at all) must not reach the file name.
@@ -72,8 +73,9 @@ Result<QString> instanceFolder(const QString &applicationName)
         return runtime;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty() || !QDir().mkpath(cache))
-        return failure("Cannot create the folder " + quoted(cache)
-                       + ". The lock that keeps a second copy of the program from starting cannot be kept there.");
+        return failure(
+            "Cannot create the folder " + quoted(cache)
+            + ". The lock that keeps a second copy of the program from starting cannot be kept there.");
     const QString folder = fallbackLockFolder(cache, applicationName, QSysInfo::machineHostName());
     if (const Status checked = ensurePrivateFolder(folder, userId); !checked)
         return failure(

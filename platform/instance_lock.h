@@ -22,7 +22,8 @@ Status ensurePrivateFolder(const QString &path, uint ownerId);
 // the user's own: one per machine in the user's cache folder, which no other
 // user can create first. The machine's name keeps apart the instances on
 // machines that share a home folder.
-QString fallbackLockFolder(const QString &cacheFolder, const QString &applicationName, const QString &hostName);
+QString fallbackLockFolder(const QString &cacheFolder, const QString &applicationName,
+                           const QString &hostName);
 
 // The folder of the single-instance lock of applicationName and of the
 // socket that takes files for the running instance: the session's runtime

@@ -148,9 +148,8 @@ HandOver QtServices::handOverFile(const QString &path)
         return HandOver::Unreachable;
     // The running instance is there for as long as it holds the lock; once
     // it lets go, this start takes it.
-    const HandOver outcome = sendFileToRunningInstance(*socketPath, path, [this] {
-        return !instanceLock_->claim() && instanceLock_->heldElsewhere();
-    });
+    const HandOver outcome = sendFileToRunningInstance(
+        *socketPath, path, [this] { return !instanceLock_->claim() && instanceLock_->heldElsewhere(); });
     // Gone, but the lock could not be taken either: nothing to hand over to.
     if (outcome == HandOver::NoInstance && !instanceLock_->isHeld())
         return HandOver::Unreachable;

@@ -93,7 +93,6 @@ mode_t modeOf(const QString &path)
     return info.st_mode;
 }
 
-
 // Sets or clears an environment variable for one test.
 class EnvironmentValue {
 public:
@@ -180,9 +179,8 @@ private Q_SLOTS:
         QSignalSpy received(&server, &FileHandOverServer::fileReceived);
 
         const auto asked = std::make_shared<std::atomic<int>>(0);
-        std::future<HandOver> gone = sendInBackground(socketPath, QStringLiteral("/a.eih"), [asked] {
-            return ++*asked < 3;
-        });
+        std::future<HandOver> gone
+            = sendInBackground(socketPath, QStringLiteral("/a.eih"), [asked] { return ++*asked < 3; });
         QVERIFY(finishes(gone));
         QCOMPARE(gone.get(), HandOver::NoInstance);
         QCOMPARE(asked->load(), 3);
@@ -193,9 +191,8 @@ private Q_SLOTS:
         offered.clear();
         server.setTaker([&](const QString &file, FileReply) { offered << file; });
         *asked = 0;
-        std::future<HandOver> dropped = sendInBackground(socketPath, QStringLiteral("/b.eih"), [asked] {
-            return ++*asked < 2;
-        });
+        std::future<HandOver> dropped
+            = sendInBackground(socketPath, QStringLiteral("/b.eih"), [asked] { return ++*asked < 2; });
         QVERIFY(finishes(dropped));
         QCOMPARE(dropped.get(), HandOver::NoInstance);
         QCOMPARE(offered, QStringList(2, QStringLiteral("/b.eih")));

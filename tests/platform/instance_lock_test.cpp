@@ -211,9 +211,11 @@ private Q_SLOTS:
         QTemporaryDir cache;
         const EnvironmentValue runtime("XDG_RUNTIME_DIR", std::nullopt);
         const EnvironmentValue tmpdir("TMPDIR", QFile::encodeName(temp.path()));
-        const EnvironmentValue cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache.filePath(QStringLiteral("c"))));
+        const EnvironmentValue cacheHome("XDG_CACHE_HOME",
+                                         QFile::encodeName(cache.filePath(QStringLiteral("c"))));
         const QString name = QStringLiteral("eighthouse");
-        const QString folder = fallbackLockFolder(cache.filePath(QStringLiteral("c")), name, QSysInfo::machineHostName());
+        const QString folder
+            = fallbackLockFolder(cache.filePath(QStringLiteral("c")), name, QSysInfo::machineHostName());
 
         const Result<QString> path = instanceLockPath(name);
         QVERIFY(path);
@@ -239,7 +241,8 @@ private Q_SLOTS:
         QTest::newRow("with its domain")
             << QStringLiteral("box-1.example.org") << QStringLiteral("/c/eighthouse-box-1.example.org");
         QTest::newRow("none") << QString() << QStringLiteral("/c/eighthouse-_");
-        QTest::newRow("a slash is no folder") << QStringLiteral("../x/y") << QStringLiteral("/c/eighthouse-.._x_y");
+        QTest::newRow("a slash is no folder")
+            << QStringLiteral("../x/y") << QStringLiteral("/c/eighthouse-.._x_y");
         QTest::newRow("not ASCII") << QStringLiteral("b\u00f6x") << QStringLiteral("/c/eighthouse-b_x");
     }
     void fallbackFolder_isNamedAfterTheMachine()
@@ -270,9 +273,9 @@ private Q_SLOTS:
         QtServices services(QStringLiteral("eighthouse"));
         const Status claim = services.claimSingleInstance();
         QVERIFY2(claim, claim ? "" : claim.error().message.c_str());
-        QVERIFY(QFileInfo::exists(QDir(fallbackLockFolder(cache.path(), QStringLiteral("eighthouse"),
-                                                          QSysInfo::machineHostName()))
-                                      .filePath(QStringLiteral("eighthouse.lock"))));
+        QVERIFY(QFileInfo::exists(
+            QDir(fallbackLockFolder(cache.path(), QStringLiteral("eighthouse"), QSysInfo::machineHostName()))
+                .filePath(QStringLiteral("eighthouse.lock"))));
     }
 
     // A runtime folder that is not the user's own is not used: the lock

@@ -384,7 +384,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString bo = writeReading(dir, QStringLiteral("bo.eih"), kBo);
         const QString bad = writeBytes(dir, QStringLiteral("bad.eih"), QByteArray());
-        const QString cy = writeReading(dir, QStringLiteral("cy.eih"), request("Cy", 1, 6, 1972, Sex::Female, 0));
+        const QString cy
+            = writeReading(dir, QStringLiteral("cy.eih"), request("Cy", 1, 6, 1972, Sex::Female, 0));
         Harness h;
         h.start();
         QWidget *owner = &h.input();
@@ -410,7 +411,8 @@ private Q_SLOTS:
         QCOMPARE(h.program->reading(), before);
         QVERIFY(h.services.messages.isEmpty());
 
-        control<QPushButton>(*dialog, accept ? QStringLiteral("cmdOk") : QStringLiteral("cmdCancel"))->click();
+        control<QPushButton>(*dialog, accept ? QStringLiteral("cmdOk") : QStringLiteral("cmdCancel"))
+            ->click();
         QTRY_VERIFY(deliveries.constLast().answered());
         for (const FakeServices::Delivery &delivery : deliveries)
             QVERIFY(delivery.taken());
