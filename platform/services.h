@@ -70,7 +70,6 @@ public:
 
     void take() { answer(true); }
     void refuse() { answer(false); }
-    bool answered() const { return !state_ || !state_->send; }
 
 private:
     struct State {

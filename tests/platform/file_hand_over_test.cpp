@@ -198,6 +198,26 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringList(2, QStringLiteral("/b.eih")));
     }
 
+    void reply_isGivenOnceAndRefusesWhenDroppedUnanswered()
+    {
+        QList<bool> sent;
+        {
+            FileReply reply([&sent](bool taken) { sent << taken; });
+            const FileReply copy = reply;
+            reply.take();
+            reply.refuse();
+        }
+        QCOMPARE(sent, QList<bool>{true});
+        sent.clear();
+        {
+            FileReply reply([&sent](bool taken) { sent << taken; });
+            const FileReply kept = reply;
+            { const FileReply gone = std::move(reply); }
+            QVERIFY(sent.isEmpty());  // a copy is still held
+        }
+        QCOMPARE(sent, QList<bool>{false});
+    }
+
     void socket_isOnlyForItsUser()
     {
         QTemporaryDir dir;
