@@ -272,8 +272,9 @@ private Q_SLOTS:
         QVERIFY2(h.services.messages.isEmpty(), qPrintable(h.services.messages.value(0).request.text));
         QCOMPARE(h.program->reading().request, kAnn);
 
-        QVERIFY(h.services.deliverFile(decodeFileName(other)));
+        const FakeServices::Delivery delivered = h.services.deliverFile(decodeFileName(other));
         h.settle();
+        QVERIFY(delivered.taken());
         QVERIFY2(h.services.messages.isEmpty(), qPrintable(h.services.messages.value(0).request.text));
         QCOMPARE(h.program->reading().request, kBo);
     }
@@ -419,7 +420,8 @@ private Q_SLOTS:
         // Each was opened: the bad one said why, the good ones are the
         // newest recent files, the last is on screen.
         QCOMPARE(h.services.messages.size(), 1);
-        QCOMPARE(h.services.messages.constFirst().request.text, kTooShort);
+        const QString refusal = h.services.messages.constFirst().request.text;
+        QVERIFY2(refusal.startsWith(kTooShort) && refusal.contains(bad), qPrintable(refusal));
         QCOMPARE(h.program->recentFiles().mid(0, 2), (QStringList{cy, bo}));
         QCOMPARE(h.program->recentFiles().mid(2), recentBefore);
         QCOMPARE(shownName(h), QStringLiteral("Ms. Cy"));
