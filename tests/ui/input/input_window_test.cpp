@@ -292,7 +292,8 @@ private Q_SLOTS:
         }
         if (!h.services.messages.isEmpty())
             QFAIL(qPrintable(h.services.messages.constFirst().request.text));
-        QCOMPARE(h.program->reading().request.bearingTenths, std::optional<int>(tenths));
+        QVERIFY(h.program->reading().request.bearing);
+        QCOMPARE(h.program->reading().request.bearing->tenths(), tenths);
         QCOMPARE(h.program->reading().request.compassIndex, compassIndex);
     }
 };

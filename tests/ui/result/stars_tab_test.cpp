@@ -151,7 +151,8 @@ private Q_SLOTS:
         h.start();
         requestWithHouse(h, typed, QStringLiteral("2010"));
         QVERIFY(h.services.messages.isEmpty());
-        QCOMPARE(h.program->reading().request.bearingTenths, bearingTenths);
+        QVERIFY(h.program->reading().request.bearing);
+        QCOMPARE(h.program->reading().request.bearing->tenths(), bearingTenths);
     }
 
     void mountainNameInTheBearingField_standsForItsMiddle()
