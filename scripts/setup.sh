@@ -9,7 +9,7 @@ packages=(
   libnova-dev liblunar-date-dev libglib2.0-dev
   # A clock set far off, for the test of what the programs do then.
   faketime
-  clang-14 libclang-rt-14-dev clang-tidy-14
+  clang-14 libclang-rt-14-dev clang-tidy-14 clang-format-14
   fonts-dejavu-core xvfb xauth xdotool
   # localedef and the locale sources, for the tests under a Turkish locale.
   locales

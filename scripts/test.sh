@@ -23,8 +23,9 @@ cmake --build build-test -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-echo "== Naming check (clang-tidy)"
+echo "== Naming check (clang-tidy) and formatting (clang-format)"
 scripts/tidy.sh build-test
+scripts/format.sh --check
 
 if [[ "${EH_QUICK:-0}" != 1 ]]; then
   echo "== Debian package (Release build, lintian, contents)"

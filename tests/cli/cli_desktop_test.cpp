@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <regex>
 
 #include "harness.h"
+#include "json_reading.h"
 #include "mountains.h"
 #include "names.h"
 #include "pdf_tools.h"
@@ -114,13 +116,12 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     // Rules other than the defaults add year_start and kua5; a facing given
     // as a bearing adds bearing, mountain and near_edge (the desktop's
     // reading has them when its bearing was given too); a year of
-    // completion adds built.
-    std::size_t keys = 14;
+    // completion adds built. The keys are the one list the JSON writer
+    // itself goes by (compared as sets: json keeps its keys sorted).
     QCOMPARE(cli.contains("year_start"), request.rules != SchoolRules{});
     if (cli.contains("year_start")) {
         QCOMPARE(Text(cli.at("year_start")), Text(std::string(yearStartName(request.rules.yearStart))));
         QCOMPARE(Text(cli.at("kua5")), Text(std::string(kua5Name(request.rules.kua5))));
-        keys += 2;
     }
     if (cli.contains("bearing")) {
         if (reading.mountain) {
@@ -129,18 +130,27 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
                      Text(std::string(kMountains[static_cast<std::size_t>(reading.mountain->mountain)].name)));
             QCOMPARE(cli.at("near_edge").get<bool>(), reading.mountain->nearEdge());
         }
-        keys += 3;
     }
     if (cli.contains("built")) {
         QCOMPARE(cli.at("built").get<int>(), request.completedYear.value_or(0));
-        keys += 1;
     }
     if (cli.contains("flying_stars")) {
         QVERIFY(reading.stars.has_value());
         QCOMPARE(cli.at("flying_stars").at("period").get<int>(), reading.stars->period);
-        keys += 1;
     }
-    QCOMPARE(cli.size(), keys);
+    std::vector<std::string> expected;
+    for (const cli::JsonKey &key : cli::kJsonKeys)
+        expected.emplace_back(key.name);
+    for (const auto &[name, value] : cli::extraJson(request, request.rules != SchoolRules{}))
+        expected.emplace_back(name);
+    if (reading.stars)
+        expected.emplace_back("flying_stars");
+    std::vector<std::string> given;
+    for (const auto &[name, value] : cli.items())
+        given.push_back(name);
+    std::ranges::sort(expected);
+    std::ranges::sort(given);
+    QCOMPARE(given, expected);
     QCOMPARE(house.size(), std::size_t{7});
 }
 

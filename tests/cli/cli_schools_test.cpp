@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "json_keys.h"
 #include "run_cli.h"
 
 using eh::test::CliRun;
@@ -72,7 +73,7 @@ TEST(YearStartCli, BirthsEitherSideOfTheBoundaries)
 TEST(YearStartCli, DefaultsLeaveTheOutputAsItWas)
 {
     const json plain = readingJson("female", "1972-06-01", "4");
-    EXPECT_EQ(plain.size(), 14U);
+    EXPECT_EQ(eh::test::keysOf(plain), eh::test::baseJsonKeys());
     for (const char *key : {"year_start", "kua5", "bearing", "mountain", "near_edge"})
         EXPECT_FALSE(plain.contains(key)) << key;
     // Naming the default rules adds their names and changes nothing else.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "json_keys.h"
 #include "run_cli.h"
 
 using eh::test::CliRun;
@@ -248,7 +249,7 @@ TEST(SavedRulesCli, DefaultRulesAreNotNamedWhenOpened)
     json reading = json::parse(RunCli({"open", file.path, "--json"}).out);
     EXPECT_FALSE(reading.contains("year_start"));
     EXPECT_FALSE(reading.contains("kua5"));
-    EXPECT_EQ(reading.size(), 14U);
+    EXPECT_EQ(eh::test::keysOf(reading), eh::test::baseJsonKeys());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "text_report.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 
 #include "birth.h"
 #include "language.h"
-#include "report.h"
+#include "text_report.h"
 #include "terminal_text.h"
 #include "translate_noop.h"
 #include "translated.h"

@@ -10,7 +10,7 @@
 #include "pdf_output.h"
 #include "reading_file.h"
 #include "reading_file_open.h"
-#include "report.h"
+#include "text_report.h"
 #include "request_text.h"
 #include "saved_reading.h"
 #include "stars_text.h"
