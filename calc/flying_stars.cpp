@@ -141,8 +141,9 @@ std::optional<Direction> directionOf(Palace palace)
 Result<int> periodOfYear(int year)
 {
     if (year < kFirstPeriodYear || year > kLastPeriodYear)
-        return failure(Phrase{EH_TRANSLATE_NOOP("eh::Request", "The year the house was completed must lie "
-                                                               "between %1 and %2 (periods 1 to 9)."),
+        return failure(Phrase{EH_TRANSLATE_NOOP("eh::Request",
+                                                "The year the house was completed must lie "
+                                                "between %1 and %2 (periods 1 to 9)."),
                               {std::to_string(kFirstPeriodYear), std::to_string(kLastPeriodYear)}});
     return (year - kFirstPeriodYear) / kPeriodYears + 1;
 }

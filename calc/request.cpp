@@ -45,18 +45,20 @@ Result<ReadingRequest> validateRequest(const RequestFields &fields)
                 InputField::Facing);
         if (compassIndexForBearing(tenths) != *fields.compassIndex)
             return failure(
-                Phrase{EH_TRANSLATE_NOOP("eh::Request", "The bearing %1\u00B0 lies outside the compass range %2"),
+                Phrase{EH_TRANSLATE_NOOP("eh::Request",
+                                         "The bearing %1\u00B0 lies outside the compass range %2"),
                        {fields.bearing->text(), std::string(houseFor(*fields.compassIndex).compassRange)}},
                 InputField::Facing);
     }
 
     if (fields.completedYear) {
         if (!fields.bearing)
-            return failure(EH_TRANSLATE_NOOP("eh::Request",
-                                             "The Flying Stars chart of the year the house was completed needs "
-                                             "the mountain it faces: please enter the bearing in degrees as "
-                                             "well, such as 183.5"),
-                           InputField::Facing);
+            return failure(
+                EH_TRANSLATE_NOOP("eh::Request",
+                                  "The Flying Stars chart of the year the house was completed needs "
+                                  "the mountain it faces: please enter the bearing in degrees as "
+                                  "well, such as 183.5"),
+                InputField::Facing);
         if (const Result<int> period = periodOfYear(*fields.completedYear); !period)
             return about(period.error(), InputField::Completed);
     }

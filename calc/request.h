@@ -18,8 +18,8 @@ inline constexpr std::string_view kSpecifyYourSex
 // holds its value or why its text could not be read.
 struct RequestFields {
     std::string_view name;  // as typed, untrimmed
-    Result<BirthDate> born = failure(EH_TRANSLATE_NOOP("eh::Request", "No date of birth was given"),
-                                     InputField::BirthDate);
+    Result<BirthDate> born
+        = failure(EH_TRANSLATE_NOOP("eh::Request", "No date of birth was given"), InputField::BirthDate);
     Result<Sex> sex = failure(std::string(kSpecifyYourSex), InputField::Sex);
     Result<int> compassIndex = 0;
     // The facing as a bearing, when given so; it must lie in the range of

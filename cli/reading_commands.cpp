@@ -10,12 +10,12 @@
 #include "pdf_output.h"
 #include "reading_file.h"
 #include "reading_file_open.h"
-#include "text_report.h"
 #include "request_text.h"
 #include "saved_reading.h"
 #include "stars_text.h"
 #include "terminal.h"
 #include "terminal_text.h"
+#include "text_report.h"
 #include "translate_noop.h"
 
 namespace eh::cli {

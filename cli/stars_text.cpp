@@ -8,8 +8,8 @@
 
 #include "birth.h"
 #include "language.h"
-#include "text_report.h"
 #include "terminal_text.h"
+#include "text_report.h"
 #include "translate_noop.h"
 #include "translated.h"
 #include "year_start.h"

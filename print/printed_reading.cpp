@@ -63,7 +63,6 @@ QColor qColour(Rgb rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-
 constexpr const char *kContext = "eh::PrintedReading";
 
 QString salutedName(const ReadingRequest &request, const Wording &wording)

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "harness.h"
@@ -126,8 +126,9 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     if (cli.contains("bearing")) {
         if (reading.mountain) {
             QCOMPARE(cli.at("bearing").get<double>(), reading.mountain->bearing.degrees());
-            QCOMPARE(Text(cli.at("mountain")),
-                     Text(std::string(kMountains[static_cast<std::size_t>(reading.mountain->mountain)].name)));
+            QCOMPARE(
+                Text(cli.at("mountain")),
+                Text(std::string(kMountains[static_cast<std::size_t>(reading.mountain->mountain)].name)));
             QCOMPARE(cli.at("near_edge").get<bool>(), reading.mountain->nearEdge());
         }
     }

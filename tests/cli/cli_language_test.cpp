@@ -201,7 +201,8 @@ TEST(CliLanguage, MessagesFollowTheLanguageButNotTheExitStatusOrOptionNames)
     std::fputs("\x96\xc3\xc3\r\n\x9b\xba\xc2\xb6\xc1\xba\r\n", two);  // "Ann", "Female", scrambled
     std::fclose(two);
     const CliRun cut = RunCli({"open", shortFile}, {}, In("de"));
-    EXPECT_NE(cut.err.find("Bitte prüfen Sie die Datei.\nDie Datei hat nur 2 ihrer 6 Zeilen."), std::string::npos)
+    EXPECT_NE(cut.err.find("Bitte prüfen Sie die Datei.\nDie Datei hat nur 2 ihrer 6 Zeilen."),
+              std::string::npos)
         << cut.err;
     EXPECT_NE(RunCli({"open", shortFile}, {}, In("en")).err.find("The file has only 2 of its 6 lines."),
               std::string::npos);

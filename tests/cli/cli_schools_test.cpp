@@ -18,8 +18,8 @@ using nlohmann::json;
 
 namespace {
 
-std::vector<std::string> requestArgs(const std::string &sex, const std::string &born, const std::string &facing,
-                                 const std::vector<std::string> &extra = {})
+std::vector<std::string> requestArgs(const std::string &sex, const std::string &born,
+                                     const std::string &facing, const std::vector<std::string> &extra = {})
 {
     std::vector<std::string> arguments{"reading", "--name", "Ann",      "--sex", sex,
                                        "--born",  born,     "--facing", facing};
@@ -91,7 +91,8 @@ TEST(YearStartCli, DefaultsLeaveTheOutputAsItWas)
 
 TEST(YearStartCli, ReportStatesTheCountedYearAndTheRule)
 {
-    const CliRun run = RunCli(requestArgs("male", "2024-02-03", "0", {"--year-start=lichun", "--color=never"}));
+    const CliRun run
+        = RunCli(requestArgs("male", "2024-02-03", "0", {"--year-start=lichun", "--color=never"}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("  Counted year 2023: the year 2024 starts at Lichun, 4 February 2024\n"),
               std::string::npos)

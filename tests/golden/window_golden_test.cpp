@@ -49,14 +49,15 @@ private Q_SLOTS:
         QString actual;
         int row = 0;
         while (!table.atEnd()) {
-            const QStringList fields = QString::fromUtf8(table.readLine()).chopped(1).split(QLatin1Char('\t'));
+            const QStringList fields
+                = QString::fromUtf8(table.readLine()).chopped(1).split(QLatin1Char('\t'));
             QCOMPARE(fields.size(), 4);
             const QDate born = QDate::fromString(fields[2], QStringLiteral("yyyy-MM-dd"));
             QVERIFY(born.isValid());
             Harness h;
             h.start();
-            h.requestReading(fields[0], born.day(), QLocale::c().standaloneMonthName(born.month()), born.year(),
-                             fields[1] == QStringLiteral("male"), fields[3].toInt());
+            h.requestReading(fields[0], born.day(), QLocale::c().standaloneMonthName(born.month()),
+                             born.year(), fields[1] == QStringLiteral("male"), fields[3].toInt());
             QVERIFY(h.program->resultWindow());
             actual += QStringLiteral("== %1\n").arg(++row) + describe(h.result()) + QLatin1Char('\n');
         }

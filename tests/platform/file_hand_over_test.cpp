@@ -212,7 +212,9 @@ private Q_SLOTS:
         {
             FileReply reply([&sent](bool taken) { sent << taken; });
             const FileReply kept = reply;
-            { const FileReply gone = std::move(reply); }
+            {
+                const FileReply gone = std::move(reply);
+            }
             QVERIFY(sent.isEmpty());  // a copy is still held
         }
         QCOMPARE(sent, QList<bool>{false});

@@ -191,8 +191,8 @@ struct Harness {
     // Types the house's bearing and year of completion into their fields.
     void fillHouse(const QString &bearing, const QString &completed) const
     {
-        for (const auto &[field, text] :
-             {std::pair{QStringLiteral("txtBearing"), bearing}, std::pair{QStringLiteral("txtCompleted"), completed}}) {
+        for (const auto &[field, text] : {std::pair{QStringLiteral("txtBearing"), bearing},
+                                          std::pair{QStringLiteral("txtCompleted"), completed}}) {
             auto *box = control<QLineEdit>(input(), field);
             box->clear();
             QTest::keyClicks(box, text);

@@ -2,13 +2,13 @@
 // translation, the desktop's windows show them, and English stays the
 // fallback.
 #include <QComboBox>
-#include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "element_text.h"
@@ -157,8 +157,8 @@ private Q_SLOTS:
                                << S("您的生氣方位 (Sheng Chi)") << S("個人卦象") << S("Ann 女士")
                                << S("一月");
         QTest::newRow("de") << S("de") << S("Kun") << S("Kan") << S("West")
-                            << S("Ihre Erfolgsrichtung (Sheng Chi)") << S("Ihr Trigramm")
-                            << S("Frau Ann") << S("Januar");
+                            << S("Ihre Erfolgsrichtung (Sheng Chi)") << S("Ihr Trigramm") << S("Frau Ann")
+                            << S("Januar");
     }
     void resultWindow_showsTheTranslatedNames()
     {

@@ -77,7 +77,8 @@ int textRoom(const QAbstractButton &button)
 bool clearlyFits(const QLabel &label)
 {
     const QString text = shownText(label);
-    if (label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+    if (label.textFormat() == Qt::RichText
+        || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
         return false;
     if (label.minimumWidth() > label.width() || label.minimumHeight() > label.height())
         return false;

@@ -16,8 +16,7 @@ class SvgIconEngine final : public QIconEngine {
 public:
     explicit SvgIconEngine(QString resourcePath)
         : resourcePath_(std::move(resourcePath))
-    {
-    }
+    { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {

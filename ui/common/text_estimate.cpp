@@ -71,7 +71,7 @@ std::optional<int> wrappedLines(const QString &text, const QFont &font, qreal wi
     LetterTable &letters = tableFor(font);
     int lines = 1;
     qreal line = 0;  // the words on the present line with the spaces between them
-    qreal gap = 0;   // the spaces since the last word
+    qreal gap = 0;  // the spaces since the last word
     qreal word = 0;
     bool lineEmpty = true;
     const auto endWord = [&]() -> bool {

@@ -154,8 +154,9 @@ Result<ReadingRequest> InputWindow::validateInput()
             showMessage(tr("Please enter the year the house was completed as four digits, such as 2024"),
                         true);
             txtCompleted_->setFocus();
-            return failure(EH_TRANSLATE_NOOP("eh::Request", "The year the house was completed is not four digits"),
-                           InputField::Completed);
+            return failure(
+                EH_TRANSLATE_NOOP("eh::Request", "The year the house was completed is not four digits"),
+                InputField::Completed);
         }
         fields.completedYear = year;
     }

@@ -74,7 +74,8 @@ StartupOptions startupOptions(const QStringList &arguments, const QString &worki
         return finished(0, lines.join(QLatin1Char('\n')));
     }
     if (parser.isSet(version))
-        return finished(0, QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') + QString::fromUtf8(kProgramVersion));
+        return finished(
+            0, QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') + QString::fromUtf8(kProgramVersion));
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

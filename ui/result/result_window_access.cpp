@@ -109,7 +109,8 @@ void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
         lblDirection_[9 + k]->setAccessibleDescription(caption);
         lblResultHouse_[5 + k]->setAccessibleDescription(
             tr("The house's %1 (%2) direction")
-                .arg(inWords(readerWording().aspectMeaning(kAspects[k])), QString::fromUtf8(aspectName(kAspects[k]))));
+                .arg(inWords(readerWording().aspectMeaning(kAspects[k])),
+                     QString::fromUtf8(aspectName(kAspects[k]))));
     }
     lblResultHouse_[0]->setAccessibleDescription(tr("Your house trigram"));
     lblResultHouse_[1]->setAccessibleDescription(tr("Compass reading"));

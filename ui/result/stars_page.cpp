@@ -20,7 +20,6 @@ QString text(std::string_view value)
     return QString::fromUtf8(value);
 }
 
-
 // The date as the schools' notes write it, in the reader's language.
 QString dateText(const BirthDate &date)
 {
@@ -180,7 +179,8 @@ void StarsPage::buildLayout()
     // The date written the reader's way, with the month names of the
     // language the windows speak rather than of the system's locale.
     dteStars_->setLocale(QLocale(currentLanguage()));
-    dteStars_->setDisplayFormat(tr("d MMMM yyyy", "date format of the stars' date, as QDate::toString takes it"));
+    dteStars_->setDisplayFormat(
+        tr("d MMMM yyyy", "date format of the stars' date, as QDate::toString takes it"));
     dteStars_->setCalendarPopup(true);
     dteStars_->setDateRange(QDate(kFirstStarsDateYear, 1, 1), QDate(kLastStarsDateYear, 12, 31));
     dteStars_->setFont(verdana());

@@ -43,7 +43,8 @@ private Q_SLOTS:
         QFETCH(int, side);
         const QIcon icon = eh::svgIcon(kIcon);
         QVERIFY(!icon.isNull());
-        const QImage shown = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown
+            = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(shown.size(), QSize(side, side));
         QCOMPARE(shown, drawnDirectly(QSize(side, side)));
         QVERIFY(shown != QImage(shown.size(), shown.format()));  // not blank

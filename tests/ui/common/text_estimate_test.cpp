@@ -37,10 +37,14 @@ int laidOutLines(const QString &text, const QFont &font, qreal width)
 QString randomText(QRandomGenerator &random)
 {
     static const QString words[] = {
-        QStringLiteral("Sheng"), QStringLiteral("Chi"), QStringLiteral("Wu"), QStringLiteral("Kuei"),
-        QStringLiteral("Success"), QStringLiteral("North-East"), QStringLiteral("WAVE"), QStringLiteral("AVAT"),
-        QStringLiteral("Tödlicher"), QStringLiteral("Hauptrichtung"), QStringLiteral("fi"), QStringLiteral("Lo"),
-        QStringLiteral("Yo"), QStringLiteral("Vavoom"), QStringLiteral("Tea"), QStringLiteral("(Fu Wei)"),
+        QStringLiteral("Sheng"),     QStringLiteral("Chi"),
+        QStringLiteral("Wu"),        QStringLiteral("Kuei"),
+        QStringLiteral("Success"),   QStringLiteral("North-East"),
+        QStringLiteral("WAVE"),      QStringLiteral("AVAT"),
+        QStringLiteral("Tödlicher"), QStringLiteral("Hauptrichtung"),
+        QStringLiteral("fi"),        QStringLiteral("Lo"),
+        QStringLiteral("Yo"),        QStringLiteral("Vavoom"),
+        QStringLiteral("Tea"),       QStringLiteral("(Fu Wei)"),
     };
     QString text;
     const int count = 1 + int(random.bounded(30));
@@ -61,7 +65,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("letters");  // the line's width in widths of 'n'
-        QTest::addColumn<int>("lines");    // 0: a word does not fit
+        QTest::addColumn<int>("lines");  // 0: a word does not fit
         QTest::newRow("one short line") << QStringLiteral("nn nn") << 10 << 1;
         QTest::newRow("second word wraps") << QStringLiteral("nnnn nnnn") << 6 << 2;
         QTest::newRow("a break is a line") << QStringLiteral("nn\nnn") << 10 << 2;
@@ -85,7 +89,8 @@ private Q_SLOTS:
     void estimates_neverFindMoreRoomThanTheLayout()
     {
         QRandomGenerator random(20261213);
-        const QFont fonts[] = {verdana(8.25, false), verdana(8.25, true), verdana(12, true), verdana(6.5, false)};
+        const QFont fonts[]
+            = {verdana(8.25, false), verdana(8.25, true), verdana(12, true), verdana(6.5, false)};
         for (const QFont &font : fonts) {
             const QFontMetricsF metrics(font);
             for (int i = 0; i < 300; ++i) {

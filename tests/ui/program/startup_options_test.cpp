@@ -59,7 +59,8 @@ private Q_SLOTS:
                             << QStringLiteral("Options:") << QStringLiteral("Arguments:");
         QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Aufruf: eighthouse [Optionen] [Datei]")
                             << QStringLiteral("Optionen:") << QStringLiteral("Argumente:");
-        QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QString::fromUtf8("用法：eighthouse [選項] [檔案]")
+        QTest::newRow("zh_TW") << QStringLiteral("zh_TW")
+                               << QString::fromUtf8("用法：eighthouse [選項] [檔案]")
                                << QString::fromUtf8("選項：") << QString::fromUtf8("參數：");
     }
     void help_speaksTheReadersLanguage()
