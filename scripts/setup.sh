@@ -15,10 +15,11 @@ packages=(
   locales
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   file man-db dpkg-dev lintian
-  # The printed reading: a CJK font and Noto's fonts of the other scripts a
+  # The printed reading: a Simplified and a Traditional Chinese face (each
+  # Chinese catalogue names its own), Noto's fonts of the other scripts a
   # name may be written in (Thai, Devanagari, Tibetan...) for Qt's font
   # fallback, and the PDF tools its tests read the documents with.
-  fonts-wqy-microhei fonts-noto-core poppler-utils
+  fonts-wqy-microhei fonts-arphic-uming fonts-noto-core poppler-utils
   # The screen-reader test reads the running program through AT-SPI on a
   # session bus of its own.
   at-spi2-core python3-pyatspi dbus-x11

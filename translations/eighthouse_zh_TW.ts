@@ -809,7 +809,7 @@ Each one is small, easy to use and free to download. Find the one that helps you
     <message>
         <source>DejaVu Sans</source>
         <extracomment>The printed reading&apos;s typefaces, first choice first, separated by commas: DejaVu Sans, then for Chinese faces of the script (Simplified or Traditional).</extracomment>
-        <translation>DejaVu Sans</translation>
+        <translation>DejaVu Sans, AR PL UMing TW</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -132,8 +133,10 @@ TEST(CliLanguage, ChineseReportNamesTheSittingMountain)
     }
 }
 
-// The printed Simplified Chinese takes a Simplified face whatever the
-// system's locale would prefer.
+// The printed Chinese takes a face of its own script whatever the system's
+// locale would prefer, and its text copies out as the letters printed (a
+// face that maps a letter's glyph to a Kangxi radical too would copy 山 as
+// the radical).
 TEST(CliLanguage, PdfEmbedsTheCjkFontOfTheLanguagesScript)
 {
     QTemporaryDir folder;
@@ -145,7 +148,9 @@ TEST(CliLanguage, PdfEmbedsTheCjkFontOfTheLanguagesScript)
         std::string notEmbedded;
     };
     for (const Case &c : {Case{"zh_CN", "LC_ALL=C.UTF-8", "WenQuanYi", "NotoSansCJKtc"},
-                          Case{"zh_CN", "LC_ALL=zh_TW.UTF-8", "WenQuanYi", "NotoSansCJKtc"}}) {
+                          Case{"zh_CN", "LC_ALL=zh_TW.UTF-8", "WenQuanYi", "NotoSansCJKtc"},
+                          Case{"zh_TW", "LC_ALL=C.UTF-8", "UMingTW", "WenQuanYi"},
+                          Case{"zh_TW", "LC_ALL=zh_CN.UTF-8", "UMingTW", "WenQuanYi"}}) {
         const QString pdf = folder.filePath(QStringLiteral("ann.pdf"));
         std::vector<std::string> arguments = kAnn;
         arguments.insert(arguments.end(), {"--pdf", pdf.toStdString()});
@@ -158,6 +163,11 @@ TEST(CliLanguage, PdfEmbedsTheCjkFontOfTheLanguagesScript)
                                                                  << fonts.out;
         EXPECT_EQ(fonts.out.find(c.notEmbedded), std::string::npos) << c.language << " " << c.locale << "\n"
                                                                     << fonts.out;
+        const eh::test::ToolOutput text = eh::test::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.ok);
+        // Kangxi radicals are U+2F00 to U+2FDF: E2 BC 80 to E2 BF 9F in UTF-8.
+        const bool radical = std::regex_search(text.out, std::regex("\xE2[\xBC-\xBF]"));
+        EXPECT_FALSE(radical) << c.language << " " << c.locale << "\n" << text.out;
     }
 }
 
