@@ -163,7 +163,8 @@ TEST(CliLanguage, PdfEmbedsTheCjkFontOfTheLanguagesScript)
                                                                  << fonts.out;
         EXPECT_EQ(fonts.out.find(c.notEmbedded), std::string::npos) << c.language << " " << c.locale << "\n"
                                                                     << fonts.out;
-        const eh::test::ToolOutput text = eh::test::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const eh::test::ToolOutput text
+            = eh::test::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(text.ok);
         // Kangxi radicals are U+2F00 to U+2FDF: E2 BC 80 to E2 BF 9F in UTF-8.
         const bool radical = std::regex_search(text.out, std::regex("\xE2[\xBC-\xBF]"));
