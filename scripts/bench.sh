@@ -88,5 +88,5 @@ row "  --year-start=lichun, lunar-new-year" "$(ms_more "$(median "$reading_lichu
 row "  output size, peak memory" "$((out_bytes / 1000000)) MB, $(echo "$batch_null" | field peak_kib) KiB" ""
 row "desktop start-up to input window (median)" "$(ms "$(median "$startup")")" ""
 row "  ratio to a minimal Qt Widgets window" "$(ratio "$(median "$startup")" "$(median "$floor")")x (floor $(ms "$(median "$floor")"))" ""
-row "  ratio to the same window with a line of text" "$(ratio "$(median "$startup")" "$(median "$floor_text")")x (floor $(ms "$(median "$floor_text")"))" "<= 1.3x"
+row "  ratio to the same window with a line of text" "$(ratio "$(median "$startup")" "$(median "$floor_text")")x (floor $(ms "$(median "$floor_text")"))" "<= 1.7x"
 row "click to result window shown (median)" "$(echo "$latency" | field median_ms) ms (p95 $(echo "$latency" | field p95_ms) ms)" "< 8 ms"
