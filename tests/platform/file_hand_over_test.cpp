@@ -28,6 +28,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "environment_value.h"
 #include "file_hand_over.h"
 #include "file_name.h"
 #include "qt_services.h"
@@ -93,30 +94,7 @@ mode_t modeOf(const QString &path)
     return info.st_mode;
 }
 
-// Sets or clears an environment variable for one test.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char *name, const std::optional<QByteArray> &value)
-        : name_(name)
-        , old_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
-    {
-        set(value);
-    }
-    ~EnvironmentValue() { set(old_); }
-    EnvironmentValue(const EnvironmentValue &) = delete;
-    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
-
-private:
-    void set(const std::optional<QByteArray> &value)
-    {
-        if (value)
-            qputenv(name_, *value);
-        else
-            qunsetenv(name_);
-    }
-    const char *name_;
-    std::optional<QByteArray> old_;
-};
+using eh::test::EnvironmentValue;
 
 // A request as a sender writes it: the length, then the path.
 QByteArray request(const QByteArray &path)
