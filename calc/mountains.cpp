@@ -1,12 +1,9 @@
-// The 24 mountains and the warning for a bearing close to the edge of its
-// compass range.
+// The 24 mountains and where a bearing lies among them.
 #include "mountains.h"
 
 #include <charconv>
 
 #include "house.h"
-#include "translate_noop.h"
-#include "wording.h"
 
 namespace eh {
 
@@ -114,19 +111,6 @@ std::string mountainText(int mountain)
 {
     const Mountain &m = kMountains[static_cast<std::size_t>(mountain)];
     return std::string(m.name) + " (" + std::string(m.character) + ")";
-}
-
-std::string edgeWarningText(const FacingMountain &facing, const Wording &wording)
-{
-    if (!facing.nearEdge())
-        return {};
-    const House &neighbour = houseFor(*facing.neighbourCompassIndex);
-    return wording.format(
-        "eh::Schools",
-        EH_TRANSLATE_NOOP("eh::Schools",
-                          "The bearing %1\u00B0 lies within 3\u00B0 of the edge of its compass range: "
-                          "the house could face the neighbouring range %2 (%3)."),
-        {facing.bearing.text(), std::string(neighbour.compassRange), wording.direction(neighbour.facing)});
 }
 
 }  // namespace eh

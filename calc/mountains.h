@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "wording.h"
+#include "names.h"
 
 namespace eh {
 
@@ -156,7 +156,5 @@ std::optional<int> parseBearingTenths(std::string_view text);
 std::string bearingText(int bearingTenths);
 // "Wu (午)".
 std::string mountainText(int mountain);
-// The warning for a bearing near an edge, or "" when it is not.
-std::string edgeWarningText(const FacingMountain &facing, const Wording &wording = kEnglish);
 
 }  // namespace eh

@@ -5,7 +5,6 @@
 #include "calendar_theory.h"
 #include "reading.h"
 #include "school_rules.h"
-#include "wording.h"
 
 namespace eh {
 
@@ -21,13 +20,6 @@ BirthDate yearStartDate(int year, YearStart rule);
 // the year before when it comes before that year's start. A birth on the
 // start date itself counts for the new year.
 int countedYear(const BirthDate &born, YearStart rule);
-
-// "Counted year 2023: the year 2024 starts at Lichun, 4 February 2024": the
-// counted year and the start of the birth's calendar year under the
-// request's rule.
-std::string countedYearText(const ReadingRequest &request, const Wording &wording = kEnglish);
-// One sentence on the Kua 5 rule.
-std::string kua5RuleText(Kua5Rule rule, const Wording &wording = kEnglish);
 
 // The first day of solar month `month` (0 from Lichun to 11 from Xiaohan,
 // 12 for the next year's Lichun) of the year that began at Lichun in

@@ -6,9 +6,9 @@
 
 #include "grid.h"
 #include "result_page.h"
+#include "rule_notes.h"
 #include "terminal_text.h"
 #include "translate_noop.h"
-#include "year_start.h"
 
 namespace eh::cli {
 

@@ -24,6 +24,7 @@
 #include "pictures.h"
 #include "program_info.h"
 #include "result_page.h"
+#include "rule_notes.h"
 #include "translate_noop.h"
 #include "wording.h"
 #include "year_start.h"

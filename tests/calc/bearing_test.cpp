@@ -61,9 +61,6 @@ TEST(Bearing, NearAnEdgeIsDecidedOnEveryDecimal)
         EXPECT_EQ(facing.nearEdge(), c.nearEdge) << c.written;
         EXPECT_EQ(facing.mountain, mountainIndex(bearing->tenths())) << c.written;
     }
-    EXPECT_EQ(edgeWarningText(facingMountain(*Bearing::parse("25.49"))),
-              "The bearing 25.49\u00B0 lies within 3\u00B0 of the edge of its compass range: the house could "
-              "face the neighbouring range 337.5 - 22.5 (North).");
 }
 
 TEST(Bearing, ARequestKeepsItAndItsRangeIsChecked)

@@ -15,23 +15,10 @@
 #include "names.h"
 #include "reading.h"
 #include "result.h"
-#include "result_page.h"
 
 namespace eh {
 
-// Readable failure output for labels and colours.
-inline void PrintTo(Rgb c, std::ostream *os)
-{
-    *os << "rgb(" << int{c.red} << "," << int{c.green} << "," << int{c.blue} << ")";
-}
-
-inline void PrintTo(const LabelState &label, std::ostream *os)
-{
-    *os << "{\"" << label.caption << "\", ";
-    PrintTo(label.background, os);
-    *os << (label.visible ? ", visible}" : ", hidden}");
-}
-
+// Readable failure output for errors.
 inline void PrintTo(const Error &error, std::ostream *os)
 {
     *os << '"' << error.message << "\" field " << static_cast<int>(error.field);
@@ -161,25 +148,6 @@ struct GoodCellsAt {
 inline GoodCellsAt goodCellsOfRow(const Row8 &row)
 {
     return {cellOf(row[0]), cellOf(row[1]), cellOf(row[2]), cellOf(row[3])};
-}
-
-// Expect cell colours with the four given cells coloured and all else
-// (centre included) white.
-template <std::size_t N> void expectGrid(const std::array<LabelState, N> &labels, GoodCellsAt cells)
-{
-    static_assert(N >= 9);
-    for (std::size_t cell = 0; cell < 9; ++cell) {
-        Rgb expected = colours::kWhite;
-        if (cell == cells.success)
-            expected = colours::kLightCyan;
-        else if (cell == cells.health)
-            expected = colours::kLightGreen;
-        else if (cell == cells.romance)
-            expected = colours::kLightMagenta;
-        else if (cell == cells.personal)
-            expected = colours::kYellow;
-        EXPECT_EQ(labels[cell].background, expected) << "cell " << cell;
-    }
 }
 
 // The English names of a direction set, in aspect order.

@@ -168,20 +168,6 @@ TEST(YearStartDate, EveryListedYearStartsInItsOwnJanuaryOrFebruary)
     }
 }
 
-TEST(CountedYearText, NamesTheRuleAndTheStart)
-{
-    RequestFields fields;
-    fields.name = "Ann";
-    fields.born = BirthDate{3, 2, 2024};
-    fields.sex = Sex::Male;
-    fields.rules.yearStart = YearStart::Lichun;
-    EXPECT_EQ(countedYearText(*validateRequest(fields)),
-              "Counted year 2023: the year 2024 starts at Lichun, 4 February 2024");
-    fields.rules.yearStart = YearStart::LunarNewYear;
-    EXPECT_EQ(countedYearText(*validateRequest(fields)),
-              "Counted year 2023: the year 2024 starts at the lunar new year, 10 February 2024");
-}
-
 // Kua 5 by sex: a woman takes the whole Kua 8 row but keeps the number 5 and
 // its colour; a man, and everyone under the default, the Kua 2 row.
 TEST(Kua5Rule, BySexTakesTheGenRowForWomen)
@@ -237,7 +223,7 @@ TEST(Mountains, EveryEdgeAndBothEndsOfTheCircle)
     EXPECT_EQ(mountainText(mountainIndex(1800)), "Wu (\u5348)");
 }
 
-TEST(Mountains, EdgeWarningAtThreeDegreesAndInside)
+TEST(Mountains, NearAnEdgeAtThreeDegreesAndInside)
 {
     struct Case {
         int tenths;
@@ -260,11 +246,8 @@ TEST(Mountains, EdgeWarningAtThreeDegreesAndInside)
     for (const Case &c : cases) {
         const FacingMountain facing = facingMountain(Bearing::ofTenths(c.tenths));
         EXPECT_EQ(facing.neighbourCompassIndex, c.neighbour) << c.tenths;
-        EXPECT_EQ(facing.nearEdge(), !edgeWarningText(facing).empty()) << c.tenths;
+        EXPECT_EQ(facing.nearEdge(), c.neighbour.has_value()) << c.tenths;
     }
-    EXPECT_EQ(edgeWarningText(facingMountain(Bearing::ofTenths(1605))),
-              "The bearing 160.5\u00B0 lies within 3\u00B0 of the edge of its compass range: the house could "
-              "face the neighbouring range 112.5 - 157.5 (South East).");
 }
 
 TEST(ValidateRequest, BearingMustLieInTheGivenRange)

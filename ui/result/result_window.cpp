@@ -12,12 +12,12 @@
 #include "fit_text.h"
 #include "language.h"
 #include "mountains.h"
+#include "rule_notes.h"
 #include "stars_page.h"
 #include "svg_picture.h"
 #include "twips.h"
 #include "web_links.h"
 #include "widgets.h"
-#include "year_start.h"
 
 namespace eh {
 

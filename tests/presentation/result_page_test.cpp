@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "page_expectations.h"
 #include "reference_tables.h"
 #include "request.h"
 #include "result_page.h"

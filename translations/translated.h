@@ -7,14 +7,14 @@
 
 #include "language.h"
 
-namespace eh::cli {
+namespace eh {
 
-// A text of the command's own, through Qt's translation tables (the text
-// itself while none is installed), with %1, %2... replaced in order.
+// A marked text through Qt's translation tables (the text itself while none
+// is installed), with %1, %2... replaced in order, as UTF-8.
 template <typename... Arguments>
 std::string formatted(const char *context, const char *text, const Arguments &...arguments)
 {
-    // The command has no application object: the loaded translators answer.
+    // Works without an application object: the loaded translators answer.
     QString result = eh::translated(context, text);
     ((result = result.arg(QString::fromUtf8(std::string_view(arguments).data(),
                                             static_cast<qsizetype>(std::string_view(arguments).size())))),
@@ -22,4 +22,4 @@ std::string formatted(const char *context, const char *text, const Arguments &..
     return result.toStdString();
 }
 
-}  // namespace eh::cli
+}  // namespace eh

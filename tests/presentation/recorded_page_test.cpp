@@ -1,0 +1,46 @@
+// The result window's salutation and rating for the readings recorded
+// before the calculation had types.
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "reading.h"
+#include "recorded_readings.h"
+#include "request.h"
+#include "result_page.h"
+
+namespace eh {
+namespace {
+
+std::string capitals(std::string_view text)
+{
+    std::string result(text);
+    for (char &ch : result) {
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return result;
+}
+
+TEST(ResultPage, RecordedReadingsShowTheirSalutationAndRating)
+{
+    for (const RecordedReading &r : kRecorded) {
+        SCOPED_TRACE(r.name);
+        RequestFields fields;
+        fields.name = r.name;
+        fields.born = r.born;
+        fields.sex = r.sex;
+        fields.compassIndex = r.compassIndex;
+        const Result<ReadingRequest> request = validateRequest(fields);
+        ASSERT_TRUE(request.ok()) << request.error().message;
+
+        const ResultPage page = renderResultPage(computeReading(*request));
+        EXPECT_EQ(page.lblName.caption, r.nameCaption);
+        EXPECT_EQ(page.lblResultHouse[4].caption, capitals(r.rating));
+    }
+}
+
+}  // namespace
+}  // namespace eh
