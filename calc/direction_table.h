@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "reading.h"
+#include "direction_set.h"
 
 namespace eh::detail {
 

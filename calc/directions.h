@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading.h"
+#include "direction_set.h"
 
 namespace eh {
 

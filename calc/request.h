@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "reading.h"
+#include "reading_request.h"
 #include "result.h"
 #include "translate_noop.h"
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "calendar_theory.h"
-#include "reading.h"
 #include "school_rules.h"
 
 namespace eh {

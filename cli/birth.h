@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "reading.h"
+#include "birth_date.h"
 #include "result.h"
 
 namespace eh::cli {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "reading.h"
+#include "house_reading.h"
 #include "wording.h"
 
 namespace eh::cli {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "house.h"
-#include "reading.h"
+#include "reading_request.h"
 
 namespace eh::cli {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "reading.h"
+#include "reading_request.h"
 #include "result.h"
 
 namespace eh::cli {

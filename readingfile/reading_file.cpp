@@ -16,6 +16,7 @@
 #include "flying_stars.h"
 #include "house.h"
 #include "kua.h"
+#include "profile.h"
 #include "request.h"
 #include "translate_noop.h"
 #include "year_start.h"

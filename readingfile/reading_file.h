@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "reading.h"
+#include "reading_request.h"
 #include "result.h"
 
 namespace eh {

@@ -24,7 +24,8 @@ TEST(CountedYearText, NamesTheRuleAndTheStart)
     EXPECT_EQ(countedYearText(*validateRequest(fields)),
               "Counted year 2023: the year 2024 starts at the lunar new year, 10 February 2024");
     fields.rules.yearStart = YearStart::March;
-    EXPECT_EQ(countedYearText(*validateRequest(fields)), "Counted year 2023: the year 2024 starts on 1 March");
+    EXPECT_EQ(countedYearText(*validateRequest(fields)),
+              "Counted year 2023: the year 2024 starts on 1 March");
 }
 
 TEST(EdgeWarningText, OnlyNearAnEdgeAndNamingTheNeighbour)
@@ -45,7 +46,8 @@ TEST(EdgeWarningText, OnlyNearAnEdgeAndNamingTheNeighbour)
 TEST(Kua5RuleText, OneSentenceForEachRule)
 {
     EXPECT_EQ(kua5RuleText(Kua5Rule::Kun), "Kua 5: both sexes take the Kun row (Kua 2's)");
-    EXPECT_EQ(kua5RuleText(Kua5Rule::BySex), "Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)");
+    EXPECT_EQ(kua5RuleText(Kua5Rule::BySex),
+              "Kua 5 by sex: men take the Kun row, women the Gen row (Kua 8's)");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "flying_stars.h"
+#include "reading.h"
 #include "reading_file.h"
 #include "request.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "reading.h"
+#include "reading_request.h"
 #include "result.h"
 
 class QButtonGroup;
