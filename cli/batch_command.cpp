@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +6,7 @@
 
 #include "batch.h"
 #include "commands.h"
+#include "console.h"
 #include "messages.h"
 #include "out_buffer.h"
 #include "terminal_text.h"
@@ -49,13 +48,13 @@ int runBatchCommand(const CommandLine &line)
         return kBadInput;
     }
 
-    OutBuffer out(STDOUT_FILENO, kOutputBlock);
-    OutBuffer errors(STDERR_FILENO, kErrorBlock);
+    OutBuffer out(descriptorOf(StandardStream::Output), kOutputBlock);
+    OutBuffer errors(descriptorOf(StandardStream::Error), kErrorBlock);
     const BatchOutcome outcome
         = runBatch(input.get(), out, errors, rules, line.yearStart.has_value() || line.kua5.has_value());
     errors.flush();
     if (!out.flush()) {
-        complain(said(EH_TRANSLATE_NOOP("eh::cli", "write error: %1"), {std::strerror(out.error())}));
+        complain(said(EH_TRANSLATE_NOOP("eh::cli", "write error: %1"), {out.error()->message}));
         return kBadInput;
     }
     if (outcome.inputFailed) {

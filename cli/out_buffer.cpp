@@ -1,8 +1,6 @@
 #include "out_buffer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "write_all.h"
 
 namespace eh::cli {
 
@@ -22,19 +20,12 @@ OutBuffer::~OutBuffer()
 
 bool OutBuffer::flush()
 {
-    std::size_t written = 0;
-    while (error_ == 0 && written < text_.size()) {
-        const ssize_t n = ::write(fd_, text_.data() + written, text_.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error_ = errno;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
+    if (!error_) {
+        if (Status written = writeAll(fd_, text_); !written)
+            error_ = written.error();
     }
     text_.clear();
-    return error_ == 0;
+    return !error_;
 }
 
 }  // namespace eh::cli

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "result.h"
 
 namespace eh::cli {
 
-// text bound for a file descriptor, collected in memory and written in large
-// blocks. Whatever is left is written when the buffer is destroyed.
+// Text bound for a file descriptor (see console.h for the standard
+// streams), collected in memory and written in large blocks. Whatever is
+// left is written when the buffer is destroyed.
 class OutBuffer {
 public:
     OutBuffer(int fd, std::size_t capacity);
@@ -23,15 +27,15 @@ public:
     }
     // Writes everything collected; false once a write has failed.
     bool flush();
-    bool failed() const { return error_ != 0; }
-    // The errno of the failed write, 0 while none failed.
-    int error() const { return error_; }
+    bool failed() const { return error_.has_value(); }
+    // Why the write failed, once one has.
+    const std::optional<Error> &error() const { return error_; }
 
 private:
     int fd_;
     std::size_t capacity_;
     std::string text_;
-    int error_ = 0;
+    std::optional<Error> error_;
 };
 
 }  // namespace eh::cli

@@ -1,13 +1,13 @@
 #include "pdf_output.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <array>
-#include <climits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "language.h"
+#include "loaded_module.h"
+#include "own_executable.h"
 #include "pdf_module.h"
 
 #ifndef EH_PDF_MODULE_FROM_BINDIR
@@ -16,41 +16,29 @@
 
 namespace eh::cli {
 
-namespace {
-
-// The folder of the running command, from the kernel's link to it.
-std::string commandFolder()
-{
-    std::array<char, PATH_MAX> buffer{};
-    const ssize_t size = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (size <= 0)
-        return ".";
-    const std::string path(buffer.data(), static_cast<std::size_t>(size));
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-}  // namespace
-
 Status writePdf(const Reading &reading, const std::string &path, bool replaceReadOnly)
 {
     // Beside the command in the build tree; in its own folder once installed.
-    const std::string folder = commandFolder();
+    const Result<std::string> ownFolder = ownExecutableFolder();
+    const std::string folder = ownFolder ? *ownFolder : std::string(".");
     std::string tried;
-    void *module = nullptr;
+    std::optional<LoadedModule> module;
     for (const std::string &candidate :
          {folder + "/" + kPdfModuleFile, folder + "/" + EH_PDF_MODULE_FROM_BINDIR + "/" + kPdfModuleFile}) {
-        module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module)
+        Result<LoadedModule> loaded = LoadedModule::load(candidate);
+        if (loaded) {
+            module = std::move(*loaded);
             break;
-        tried += "\n" + std::string(::dlerror());
+        }
+        tried += "\n" + loaded.error().message;
     }
     if (!module)
         return failure("The PDF writer of eighthouse-cli could not be loaded:" + tried);
-    const auto write = reinterpret_cast<WriteReadingPdf>(::dlsym(module, kPdfModuleFunction));
-    if (!write)
+    const Result<void *> function = module->function(kPdfModuleFunction);
+    if (!function)
         return failure("The PDF writer of eighthouse-cli is damaged: it has no "
                        + std::string(kPdfModuleFunction));
+    const auto write = reinterpret_cast<WriteReadingPdf>(*function);
     std::array<char, 1024> reason{};
     if (!write(reading, readerWording(), path.c_str(), replaceReadOnly, reason.data(), reason.size()))
         return failure(reason.data(), InputField::File);

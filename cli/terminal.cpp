@@ -1,8 +1,8 @@
 #include "terminal.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include "console.h"
 
 namespace eh::cli {
 
@@ -24,7 +24,7 @@ bool useColour(ColourChoice choice)
     const char *noColour = std::getenv("NO_COLOR");
     if (noColour && *noColour)
         return false;
-    return ::isatty(STDOUT_FILENO) == 1;
+    return isTerminal(StandardStream::Output);
 }
 
 }  // namespace eh::cli

@@ -9,12 +9,11 @@
 #include <QtEndian>
 
 #include <algorithm>
-
-#include <sys/stat.h>
-#include <sys/un.h>
+#include <optional>
 
 #include "file_name.h"
 #include "instance_lock.h"
+#include "socket_file.h"
 
 namespace eh {
 
@@ -70,8 +69,8 @@ Result<QString> handOverSocketPath(const QString &applicationName)
     if (!folder)
         return folder.error();
     const QString path = QDir(*folder).filePath(applicationName + QStringLiteral(".socket"));
-    // The name must fit a socket address, with its terminating zero.
-    if (static_cast<std::size_t>(QFile::encodeName(path).size()) >= sizeof(sockaddr_un::sun_path))
+    // The name must fit a socket address.
+    if (static_cast<std::size_t>(QFile::encodeName(path).size()) > longestSocketPath())
         return failure("The name of the socket " + path.toStdString() + " is too long");
     return path;
 }
@@ -103,10 +102,9 @@ Status FileHandOverServer::listen(const QString &socketPath)
     if (!server_->listen(socketPath))
         return failure("Cannot listen on " + socketPath.toStdString() + ": "
                        + server_->errorString().toStdString());
-    struct stat info { };
-    if (::lstat(QFile::encodeName(socketPath).constData(), &info) == 0) {
-        socketDevice_ = static_cast<quint64>(info.st_dev);
-        socketInode_ = static_cast<quint64>(info.st_ino);
+    if (const std::optional<FileIdentity> identity = socketFileIdentity(socketPath)) {
+        socketDevice_ = identity->device;
+        socketInode_ = identity->file;
     }
     return Done{};
 }
@@ -118,10 +116,8 @@ bool FileHandOverServer::isListening() const
 
 bool FileHandOverServer::socketFileIsOurs() const
 {
-    struct stat info { };
-    return ::lstat(QFile::encodeName(socketPath_).constData(), &info) == 0 && S_ISSOCK(info.st_mode)
-        && static_cast<quint64>(info.st_dev) == socketDevice_
-        && static_cast<quint64>(info.st_ino) == socketInode_;
+    const std::optional<FileIdentity> identity = socketFileIdentity(socketPath_);
+    return identity && *identity == FileIdentity{socketDevice_, socketInode_};
 }
 
 void FileHandOverServer::keepListening()

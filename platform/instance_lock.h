@@ -13,11 +13,6 @@ namespace eh {
 // behind: younger, it may belong to an instance that is still starting.
 inline constexpr std::chrono::seconds kUnreadableLockAge{5};
 
-// Makes sure path is a folder that only the user ownerId can write to,
-// creating it (mode 0700) when it is missing. A symbolic link, a file, a
-// folder of another user or one that others may write to is refused.
-Status ensurePrivateFolder(const QString &path, uint ownerId);
-
 // The folder for the lock when the session has no runtime folder that is
 // the user's own: one per machine in the user's cache folder, which no other
 // user can create first. The machine's name keeps apart the instances on

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test headless under AddressSanitizer and UBSan; checks names with
-# clang-tidy; then builds and checks the Debian package and runs each fuzzer
+# clang-tidy, the formatting and that operating-system headers stay in
+# platform/; then builds and checks the Debian package and runs each fuzzer
 # for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,9 +24,10 @@ cmake --build build-test -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-echo "== Naming check (clang-tidy) and formatting (clang-format)"
+echo "== Naming check (clang-tidy), formatting (clang-format), system calls only in platform/"
 scripts/tidy.sh build-test
 scripts/format.sh --check
+scripts/os_calls.sh
 
 if [[ "${EH_QUICK:-0}" != 1 ]]; then
   echo "== Debian package (Release build, lintian, contents)"

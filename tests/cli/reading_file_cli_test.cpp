@@ -209,6 +209,24 @@ TEST(OpenTest, OpeningAPipeIsRefusedWithoutWaitingForAWriter)
     EXPECT_EQ(run.out, "");
 }
 
+// batch's output fails part way (a disk that fills up): the command says
+// why and ends with status 1, after the rows that fitted.
+TEST(BatchOutputTest, AWriteThatFailsIsReportedWithTheSystemsReason)
+{
+    ScratchFolder folder;
+    const std::string rows = folder.file("rows.csv");
+    {
+        std::ofstream csv(rows, std::ios::binary);
+        csv << "name,sex,born,facing\n";
+        for (int row = 0; row < 100; ++row)
+            csv << "Ann,female,1970-01-10,0\n";
+    }
+    const ChildRun run = folder.cli({"batch", rows}, {.fileSizeBytes = 1000});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "eighthouse-cli: write error: " + std::string(std::strerror(EFBIG)) + "\n");
+    EXPECT_EQ(run.out.size(), 1000u);
+}
+
 TEST(SaveTest, TheLongestNameSaveAcceptsOpensAgainAndOneMoreLetterIsRefused)
 {
     ScratchFolder folder;

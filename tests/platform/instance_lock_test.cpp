@@ -19,6 +19,7 @@
 
 #include "environment_value.h"
 #include "instance_lock.h"
+#include "private_folder.h"
 #include "qt_services.h"
 
 using namespace eh;

@@ -12,9 +12,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "file_name.h"
 #include "translate_noop.h"
+#include "write_all.h"
 
 namespace eh {
 
@@ -104,27 +106,6 @@ private:
     QByteArray path_;
 };
 
-// Writes every byte, going on after a short write; the error of the write
-// that failed, or 0.
-int writeAll(int fd, const QByteArray &contents)
-{
-    const char *next = contents.constData();
-    auto left = static_cast<std::size_t>(contents.size());
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return EIO;
-        next += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
 }  // namespace
 
 namespace {
@@ -165,8 +146,10 @@ std::optional<Error> writeOrGiveReason(const QString &path, const QByteArray &co
         return systemReason("The file could not be created", errno);
 
     // Nothing replaces the old file before every byte is known to be on disk.
-    if (const int error = writeAll(file.fd(), contents))
-        return systemReason("The file could not be written", error);
+    if (Status written = writeAll(
+            file.fd(), std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+        !written)
+        return failure("The file could not be written: " + written.error().message, InputField::File);
     if (::fsync(file.fd()) != 0)
         return systemReason("The file could not be written", errno);
     if (const int error = file.close())
