@@ -1,25 +1,43 @@
 #include "result_page.h"
 
 #include "pictures.h"
+#include "rule_notes.h"
 
 namespace eh {
 
 namespace {
 
-constexpr std::array<const char *, 9> kGridCaptions{"NW", "N", "NE", "W", "E", "SW", "S", "SE", ""};
-// The markers around the house grid, each standing for the direction on
-// its side; the caption says which until a reading names it.
-constexpr std::array<Direction, 8> kMarkerDirections{
-    Direction::South, Direction::SouthWest, Direction::West, Direction::NorthWest,
-    Direction::North, Direction::NorthEast, Direction::East, Direction::SouthEast};
+// Until a reading names them.
+constexpr std::array<const char *, kDirectionCount> kGridCaptions{"NW", "N", "NE", "W", "E", "SW", "S", "SE"};
 constexpr std::array<Rgb, kGoodAspectCount> kAspectColours{colours::kLightCyan, colours::kLightGreen,
                                                            colours::kLightMagenta, colours::kYellow};
 
-void colourGrid(std::span<LabelState, 9> grid, const GoodCells &cells)
+void colourGrid(DirectionGrid &grid, const GoodCells &cells)
 {
     for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        grid[cell].background = cells[cell] ? aspectColour(*cells[cell]) : colours::kWhite;
-    grid[8].background = colours::kWhite;
+        grid.around[cell].background = cells[cell] ? aspectColour(*cells[cell]) : colours::kWhite;
+    grid.centre.background = colours::kWhite;
+}
+
+// The counted year and the Kua 5 rule, one line each, when not the default.
+LabelState schoolNotes(const ReadingRequest &request, const Wording &wording)
+{
+    std::string notes;
+    if (request.rules.yearStart != YearStart::March)
+        notes = countedYearText(request, wording);
+    if (request.rules.kua5 != Kua5Rule::Kun)
+        notes += (notes.empty() ? "" : "\n") + kua5RuleText(request.rules.kua5, wording);
+    return {.caption = notes, .visible = !notes.empty()};
+}
+
+LabelState mountainNote(const FacingMountain &facing, const Wording &wording)
+{
+    std::string note = wording.format("eh::ResultWindow",
+                                      EH_TRANSLATE_NOOP("eh::ResultWindow", "Bearing %1\u00B0, mountain %2."),
+                                      {facing.bearing.text(), mountainText(facing.mountain)});
+    if (facing.nearEdge())
+        note += ' ' + edgeWarningText(facing, wording);
+    return {.caption = note, .visible = true};
 }
 
 }  // namespace
@@ -31,24 +49,16 @@ Rgb aspectColour(Aspect aspect)
 
 ResultPage::ResultPage()
 {
-    for (std::size_t i = 0; i < kGridCaptions.size(); ++i) {
-        lblDirection[i].caption = kGridCaptions[i];
-        lblDirectionHouse[i].caption = kGridCaptions[i];
+    for (std::size_t i = 0; i < kDirectionCount; ++i) {
+        personalGrid.around[i].caption = kGridCaptions[i];
+        houseGrid.around[i].caption = kGridCaptions[i];
     }
-    for (std::size_t i = 9; i < lblDirection.size(); ++i)
-        lblDirection[i].caption = "North West";
-
-    lblResultHouse[0].caption = "FengShui";
-    lblResultHouse[1].caption = "112.5 - 157.5";
-    lblResultHouse[2].caption = "South-East";
-    lblResultHouse[3].caption = "South-East";
-    lblResultHouse[4].caption = "Excellent";
-    for (std::size_t i = 5; i <= 12; ++i)
-        lblResultHouse[i].caption = "112.5 - 157.5";
-    lblResultHouse[13].caption = "FengShui";
-
-    for (std::size_t i = 0; i < kMarkerDirections.size(); ++i)
-        lblDirectionFacingSitting[i].caption = directionName(kMarkerDirections[i], DirectionForm::Hyphenated);
+    for (LabelState &direction : personalDirections)
+        direction.caption = "North West";
+    for (LabelState &direction : houseDirections)
+        direction.caption = "112.5 - 157.5";
+    for (const Direction direction : kDirections)
+        markers[indexOf(direction)].caption = directionName(direction, DirectionForm::Hyphenated);
 }
 
 ResultPage renderResultPage(const Reading &reading, const Wording &wording)
@@ -71,36 +81,37 @@ ResultPage renderResultPage(const Reading &reading, const Wording &wording)
     page.imgColour = pictureFile(profile.colour);
     page.imgTrigram = pictureFile(profile.trigram);
     page.imgTrigram2 = pictureFile(profile.trigram);
+    page.schoolNotes = schoolNotes(request, wording);
 
-    // The grids' direction captions, in grid order; the house grid's centre
-    // is its trigram.
-    for (std::size_t i = 0; i < kDirections.size(); ++i) {
-        page.lblDirection[i].caption = wording.direction(kDirections[i], DirectionForm::Short);
-        page.lblDirectionHouse[i].caption = page.lblDirection[i].caption;
+    // The grids' direction captions; the house grid's centre is its trigram.
+    for (const Direction direction : kDirections) {
+        page.personalGrid.at(direction).caption = wording.direction(direction, DirectionForm::Short);
+        page.houseGrid.at(direction).caption = page.personalGrid.at(direction).caption;
     }
 
     // Personal directions.
     for (std::size_t i = 0; i < kAspectCount; ++i)
-        page.lblDirection[9 + i].caption = wording.direction(profile.directions[i]);
-    colourGrid(std::span<LabelState, 9>(page.lblDirection.data(), 9), profile.goodCells);
+        page.personalDirections[i].caption = wording.direction(profile.directions[i]);
+    colourGrid(page.personalGrid, profile.goodCells);
 
     // Compatibility.
-    page.lblResultHouse[0].caption = wording.trigram(house.trigram);
-    page.lblResultHouse[1].caption = house.compassRange;
-    page.lblResultHouse[2].caption = wording.direction(house.facing, DirectionForm::Hyphenated);
-    page.lblResultHouse[3].caption = wording.direction(house.sitting, DirectionForm::Hyphenated);
-    page.lblResultHouse[4].caption = wording.ratingCaption(house.rating);
-    page.lblResultHouse[13].caption = wording.trigram(profile.trigram);
+    page.houseTrigram.caption = wording.trigram(house.trigram);
+    page.compassRange.caption = house.compassRange;
+    page.facing.caption = wording.direction(house.facing, DirectionForm::Hyphenated);
+    page.sitting.caption = wording.direction(house.sitting, DirectionForm::Hyphenated);
+    page.rating.caption = wording.ratingCaption(house.rating);
+    page.personTrigram.caption = wording.trigram(profile.trigram);
     page.imgTrigramHouse = pictureFile(house.trigram);
+    if (reading.mountain)
+        page.mountainNote = mountainNote(*reading.mountain, wording);
 
     // Direction map.
     for (std::size_t i = 0; i < kAspectCount; ++i)
-        page.lblResultHouse[5 + i].caption = wording.direction(house.directions[i]);
-    page.lblDirectionHouse[8].caption = wording.trigram(house.trigram);
-    colourGrid(page.lblDirectionHouse, house.goodCells);
-    for (std::size_t i = 0; i < kMarkerDirections.size(); ++i) {
-        LabelState &marker = page.lblDirectionFacingSitting[i];
-        const Direction direction = kMarkerDirections[i];
+        page.houseDirections[i].caption = wording.direction(house.directions[i]);
+    page.houseGrid.centre.caption = wording.trigram(house.trigram);
+    colourGrid(page.houseGrid, house.goodCells);
+    for (const Direction direction : kDirections) {
+        LabelState &marker = page.markers[indexOf(direction)];
         marker.visible = direction == house.facing || direction == house.sitting;
         marker.caption = wording.direction(direction, DirectionForm::Hyphenated);
         if (direction == house.facing)

@@ -36,13 +36,25 @@ struct LabelState {
     friend bool operator==(const LabelState &, const LabelState &) = default;
 };
 
-// What the result window's controls show for a reading, addressed by the
-// controls' names and indexes: a rendering of the typed reading, never read
-// back for a value. A picture is a resource file relative to the pictures
-// folder; empty means no picture.
+// The nine cells of a direction grid: the eight directions around, in grid
+// order, and the centre.
+struct DirectionGrid {
+    std::array<LabelState, kDirectionCount> around;
+    LabelState centre;
+
+    LabelState &at(Direction direction) { return around[indexOf(direction)]; }
+    const LabelState &at(Direction direction) const { return around[indexOf(direction)]; }
+
+    friend bool operator==(const DirectionGrid &, const DirectionGrid &) = default;
+};
+
+// What the result window shows for a reading, one named field for each
+// thing it shows: a rendering of the typed reading, never read back for a
+// value. The window's layout says which control shows which field. A
+// picture is a resource file relative to the pictures folder; empty means
+// no picture.
 struct ResultPage {
     static constexpr int kTabCount = 4;
-    // The captions of the four tabs, in order.
     // The captions of the four tabs, in order, in English; Wording::text
     // with kContext gives them in the reader's language.
     static constexpr const char *kContext = "eh::ResultPage";
@@ -64,20 +76,36 @@ struct ResultPage {
     LabelState lblFengShuiElement{"Label9"};
     LabelState lblFengShuiGroup{"FengShui nnnn"};
     LabelState lblElementDesc{"element"};
+    // The rules the year was counted and the Kua 5 row chosen by, when they
+    // are not the default ones.
+    LabelState schoolNotes{.caption = {}, .visible = false};
     std::string imgTrigram;
     std::string imgColour;
     std::string imgElement;
 
-    // Page 2, "Personal Directions": 0-8 the grid, 9-16 the eight aspects.
-    std::array<LabelState, 17> lblDirection;
+    // Page 2, "Personal Directions": the grid, and the direction of each
+    // aspect in aspect order.
+    DirectionGrid personalGrid;
+    std::array<LabelState, kAspectCount> personalDirections;
 
-    // Pages 3 and 4: 0 house trigram, 1 compass range, 2 facing, 3 sitting,
-    // 4 rating, 5-12 the house's eight directions, 13 the person's trigram.
-    std::array<LabelState, 14> lblResultHouse;
-    std::string imgTrigram2;
+    // Page 3, "Eight House Compatibility"
+    LabelState houseTrigram{"FengShui"};
+    LabelState personTrigram{"FengShui"};
+    LabelState compassRange{"112.5 - 157.5"};
+    LabelState facing{"South-East"};
+    LabelState sitting{"South-East"};
+    LabelState rating{"Excellent"};
+    // The bearing and its mountain, when the facing was given as a bearing.
+    LabelState mountainNote{.caption = {}, .visible = false};
     std::string imgTrigramHouse;
-    std::array<LabelState, 9> lblDirectionHouse;
-    std::array<LabelState, 8> lblDirectionFacingSitting;
+    std::string imgTrigram2;
+
+    // Page 4, "Eight House Direction Map": the house's direction of each
+    // aspect in aspect order, its grid, and the markers around the grid, by
+    // the direction of the side each stands on.
+    std::array<LabelState, kAspectCount> houseDirections;
+    DirectionGrid houseGrid;
+    std::array<LabelState, kDirectionCount> markers;
 
     // Index of the tab whose page (fraResult element) is in front.
     int selectedTab = 0;

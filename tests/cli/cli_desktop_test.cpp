@@ -103,15 +103,15 @@ void CompareWithDesktop(const json &cli, const Reading &reading, const ResultPag
     for (const Aspect aspect : kAspects) {
         const std::size_t i = indexOf(aspect);
         const std::string name(aspectName(aspect));
-        QCOMPARE(Text(cli.at("directions").at(name)), Text(page.lblDirection[9 + i].caption));
-        QCOMPARE(Text(cli.at("house").at("directions").at(name)), Text(page.lblResultHouse[5 + i].caption));
+        QCOMPARE(Text(cli.at("directions").at(name)), Text(page.personalDirections[i].caption));
+        QCOMPARE(Text(cli.at("house").at("directions").at(name)), Text(page.houseDirections[i].caption));
     }
     const json &house = cli.at("house");
-    QCOMPARE(Text(house.at("trigram")), Text(page.lblResultHouse[0].caption));
-    QCOMPARE(Text(house.at("compass_range")), Text(page.lblResultHouse[1].caption));
-    QCOMPARE(Text(house.at("facing")), Text(page.lblResultHouse[2].caption));
-    QCOMPARE(Text(house.at("sitting")), Text(page.lblResultHouse[3].caption));
-    QCOMPARE(Text(house.at("rating")), Text(page.lblResultHouse[4].caption));
+    QCOMPARE(Text(house.at("trigram")), Text(page.houseTrigram.caption));
+    QCOMPARE(Text(house.at("compass_range")), Text(page.compassRange.caption));
+    QCOMPARE(Text(house.at("facing")), Text(page.facing.caption));
+    QCOMPARE(Text(house.at("sitting")), Text(page.sitting.caption));
+    QCOMPARE(Text(house.at("rating")), Text(page.rating.caption));
     QCOMPARE(house.at("kua").get<int>(), reading.house.kua);
     // Rules other than the defaults add year_start and kua5; a facing given
     // as a bearing adds bearing, mountain and near_edge (the desktop's

@@ -33,10 +33,10 @@ namespace eh::test {
 
 // Expect cell colours with the four given cells coloured and all else
 // (centre included) white.
-template <std::size_t N> void expectGrid(const std::array<LabelState, N> &labels, GoodCellsAt cells)
+inline void expectGrid(const DirectionGrid &grid, GoodCellsAt cells)
 {
-    static_assert(N >= 9);
     for (std::size_t cell = 0; cell < 9; ++cell) {
+        const LabelState &label = cell < kDirectionCount ? grid.around[cell] : grid.centre;
         Rgb expected = colours::kWhite;
         if (cell == cells.success)
             expected = colours::kLightCyan;
@@ -46,7 +46,7 @@ template <std::size_t N> void expectGrid(const std::array<LabelState, N> &labels
             expected = colours::kLightMagenta;
         else if (cell == cells.personal)
             expected = colours::kYellow;
-        EXPECT_EQ(labels[cell].background, expected) << "cell " << cell;
+        EXPECT_EQ(label.background, expected) << "cell " << cell;
     }
 }
 

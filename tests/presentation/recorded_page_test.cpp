@@ -38,7 +38,7 @@ TEST(ResultPage, RecordedReadingsShowTheirSalutationAndRating)
 
         const ResultPage page = renderResultPage(computeReading(*request));
         EXPECT_EQ(page.lblName.caption, r.nameCaption);
-        EXPECT_EQ(page.lblResultHouse[4].caption, capitals(r.rating));
+        EXPECT_EQ(page.rating.caption, capitals(r.rating));
     }
 }
 

@@ -2,6 +2,7 @@
 // with the result window recorded before the calculation had types, and for
 // every Kua number and compass index.
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -22,6 +23,11 @@ namespace {
 
 using Shown = std::map<std::string, std::string, std::less<>>;
 using Recorded = std::pair<std::string_view, std::string_view>;
+
+// The markers around the house grid in the window's order of their controls.
+constexpr std::array<Direction, kDirectionCount> kMarkerDirections{
+    Direction::South, Direction::SouthWest, Direction::West, Direction::NorthWest,
+    Direction::North, Direction::NorthEast, Direction::East, Direction::SouthEast};
 
 std::string hexColour(Rgb c)
 {
@@ -59,15 +65,25 @@ Shown shownPage(const ResultPage &page)
     shown["imgElement picture"] = picture(page.imgElement);
     shown["imgTrigram2 picture"] = picture(page.imgTrigram2);
     shown["imgTrigram_House picture"] = picture(page.imgTrigramHouse);
-    for (std::size_t i = 0; i < page.lblDirection.size(); ++i)
-        shown["lblDirection_" + std::to_string(i)] = shownLabel(page.lblDirection[i], i < 9);
-    for (std::size_t i = 0; i < page.lblResultHouse.size(); ++i)
-        shown["lblResult_House_" + std::to_string(i)] = shownLabel(page.lblResultHouse[i], false);
-    for (std::size_t i = 0; i < page.lblDirectionHouse.size(); ++i)
-        shown["lblDirection_House_" + std::to_string(i)] = shownLabel(page.lblDirectionHouse[i], true);
-    for (std::size_t i = 0; i < page.lblDirectionFacingSitting.size(); ++i)
+    // The window's controls by name and the fields they show.
+    for (std::size_t i = 0; i < kDirectionCount; ++i) {
+        shown["lblDirection_" + std::to_string(i)] = shownLabel(page.personalGrid.around[i], true);
+        shown["lblDirection_House_" + std::to_string(i)] = shownLabel(page.houseGrid.around[i], true);
         shown["lblDirection_Facing_Sitting_" + std::to_string(i)]
-            = shownLabel(page.lblDirectionFacingSitting[i], false);
+            = shownLabel(page.markers[indexOf(kMarkerDirections[i])], false);
+    }
+    shown["lblDirection_8"] = shownLabel(page.personalGrid.centre, true);
+    shown["lblDirection_House_8"] = shownLabel(page.houseGrid.centre, true);
+    for (std::size_t k = 0; k < kAspectCount; ++k) {
+        shown["lblDirection_" + std::to_string(9 + k)] = shownLabel(page.personalDirections[k], false);
+        shown["lblResult_House_" + std::to_string(5 + k)] = shownLabel(page.houseDirections[k], false);
+    }
+    shown["lblResult_House_0"] = shownLabel(page.houseTrigram, false);
+    shown["lblResult_House_1"] = shownLabel(page.compassRange, false);
+    shown["lblResult_House_2"] = shownLabel(page.facing, false);
+    shown["lblResult_House_3"] = shownLabel(page.sitting, false);
+    shown["lblResult_House_4"] = shownLabel(page.rating, false);
+    shown["lblResult_House_13"] = shownLabel(page.personTrigram, false);
     return shown;
 }
 
@@ -285,17 +301,19 @@ TEST(RenderResultPage, EachKuaShowsItsProfileDirectionsAndPictures)
         EXPECT_EQ(page.lblFengShuiColour.caption, expected.colour);
         EXPECT_EQ(page.lblFengShuiGroup.caption, expected.group);
         EXPECT_EQ(page.lblElementDesc.caption, test::expectedElementText(expected.element));
-        EXPECT_EQ(page.lblResultHouse[13].caption, expected.trigram);
+        EXPECT_EQ(page.personTrigram.caption, expected.trigram);
         EXPECT_EQ(page.imgTrigram, "trigrams/" + lowerCase(expected.trigram) + ".svg");
         EXPECT_EQ(page.imgTrigram2, page.imgTrigram);
         EXPECT_EQ(page.imgColour, "colours/" + lowerCase(expected.colour) + ".svg");
         EXPECT_EQ(page.imgElement, "elements/" + lowerCase(expected.element) + ".svg");
         for (std::size_t i = 0; i < 8; ++i)
-            EXPECT_EQ(page.lblDirection[9 + i].caption, row[i]) << "aspect " << i;
-        test::expectGrid(page.lblDirection, test::goodCellsOfRow(row));
+            EXPECT_EQ(page.personalDirections[i].caption, row[i]) << "aspect " << i;
+        test::expectGrid(page.personalGrid, test::goodCellsOfRow(row));
         const ResultPage fresh;
-        for (std::size_t cell = 0; cell < 9; ++cell)
-            EXPECT_EQ(page.lblDirection[cell].caption, fresh.lblDirection[cell].caption) << "cell " << cell;
+        for (std::size_t cell = 0; cell < 8; ++cell)
+            EXPECT_EQ(page.personalGrid.around[cell].caption, fresh.personalGrid.around[cell].caption)
+                << "cell " << cell;
+        EXPECT_EQ(page.personalGrid.centre.caption, fresh.personalGrid.centre.caption);
     }
 }
 
@@ -341,24 +359,24 @@ TEST(RenderResultPage, EachCompassIndexShowsItsHouseGridAndMarkers)
         const auto &row = test::kExpectedDirections[static_cast<std::size_t>(expected.kua - 1)];
         const ResultPage page = renderResultPage(readingFor(1, c));
 
-        EXPECT_EQ(page.lblResultHouse[0].caption, expected.trigram);
-        EXPECT_EQ(page.lblResultHouse[1].caption, expected.range);
-        EXPECT_EQ(page.lblResultHouse[2].caption, expected.facing);
-        EXPECT_EQ(page.lblResultHouse[3].caption, expected.sitting);
+        EXPECT_EQ(page.houseTrigram.caption, expected.trigram);
+        EXPECT_EQ(page.compassRange.caption, expected.range);
+        EXPECT_EQ(page.facing.caption, expected.facing);
+        EXPECT_EQ(page.sitting.caption, expected.sitting);
         for (std::size_t i = 0; i < 8; ++i)
-            EXPECT_EQ(page.lblResultHouse[5 + i].caption, row[i]) << "aspect " << i;
+            EXPECT_EQ(page.houseDirections[i].caption, row[i]) << "aspect " << i;
         EXPECT_EQ(page.imgTrigramHouse, "trigrams/" + lowerCase(expected.trigram) + ".svg");
 
         // The grid of the house's Kua number, its trigram in the centre.
-        test::expectGrid(page.lblDirectionHouse, test::goodCellsOfRow(row));
-        EXPECT_EQ(page.lblDirectionHouse[test::Centre].caption, expected.trigram);
+        test::expectGrid(page.houseGrid, test::goodCellsOfRow(row));
+        EXPECT_EQ(page.houseGrid.centre.caption, expected.trigram);
         for (std::size_t cell = 0; cell < 8; ++cell)
-            EXPECT_EQ(page.lblDirectionHouse[cell].caption, fresh.lblDirectionHouse[cell].caption);
+            EXPECT_EQ(page.houseGrid.around[cell].caption, fresh.houseGrid.around[cell].caption);
 
         // Marker c names the facing, the opposite one the sitting; the other
         // six are hidden and keep their captions.
         for (std::size_t m = 0; m < 8; ++m) {
-            const LabelState &marker = page.lblDirectionFacingSitting[m];
+            const LabelState &marker = page.markers[indexOf(kMarkerDirections[m])];
             if (m == static_cast<std::size_t>(c)) {
                 EXPECT_EQ(marker, (LabelState{"Facing Direction", colours::kWhite, true})) << "marker " << m;
             } else if (m == static_cast<std::size_t>((c + 4) % 8)) {
@@ -377,7 +395,7 @@ TEST(RenderResultPage, RatingInCapitals)
     constexpr std::string_view byCompassIndex[8] = {"GOOD",      "DISASTROUS", "VERY GOOD",      "EXCELLENT",
                                                     "EXCELLENT", "DISASTROUS", "UNSATISFACTORY", "BAD"};
     for (int c = 0; c < 8; ++c)
-        EXPECT_EQ(renderResultPage(readingFor(1, c)).lblResultHouse[4].caption, byCompassIndex[c]) << c;
+        EXPECT_EQ(renderResultPage(readingFor(1, c)).rating.caption, byCompassIndex[c]) << c;
 }
 
 TEST(RenderResultPage, NameIsAddressedBySex)

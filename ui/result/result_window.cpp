@@ -11,8 +11,6 @@
 
 #include "fit_text.h"
 #include "language.h"
-#include "mountains.h"
-#include "rule_notes.h"
 #include "stars_page.h"
 #include "svg_picture.h"
 #include "twips.h"
@@ -20,33 +18,6 @@
 #include "widgets.h"
 
 namespace eh {
-
-namespace {
-
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
-void showLabel(QLabel *label, const LabelState &state)
-{
-    label->setText(text(state.caption));
-    label->setVisible(state.visible);
-}
-
-// Grid cells also carry the colour the calculation chose.
-void showCell(QLabel *label, const LabelState &state)
-{
-    showLabel(label, state);
-    setBackground(label, QColor(state.background.red, state.background.green, state.background.blue));
-}
-
-void showPicture(SvgPicture *picture, const std::string &file)
-{
-    picture->setSource(file.empty() ? QString() : QStringLiteral(":/pictures/") + text(file));
-}
-
-}  // namespace
 
 ResultWindow::ResultWindow(WebLinks &links)
 {
@@ -73,7 +44,6 @@ void ResultWindow::showReading(const Reading &reading, const QDate &today)
     showStars(reading, today);
     page_ = renderResultPage(reading, readerWording());
     render();
-    showSchoolNotes(reading);
     describeReading(&reading);
     // The names of another language may be longer than the English ones.
     fitEveryText(*this);
@@ -170,83 +140,6 @@ void ResultWindow::showStars(const Reading &reading, const QDate &today)
         tabs_->setFont(verdana(7, true));
     }
     starsPage_->showChart(*reading.stars, today);
-}
-
-void ResultWindow::showSchoolNotes(const Reading &reading)
-{
-    const SchoolRules &rules = reading.request.rules;
-    QString yearNote;
-    if (rules.yearStart != YearStart::March)
-        yearNote = QString::fromStdString(countedYearText(reading.request, readerWording()));
-    if (rules.kua5 != Kua5Rule::Kun)
-        yearNote += (yearNote.isEmpty() ? QString() : QStringLiteral("\n"))
-            + QString::fromStdString(kua5RuleText(rules.kua5, readerWording()));
-    if (!yearNote.isEmpty() && !lblCountedYear_) {
-        // In the element frame, between the element's name and its text.
-        QWidget *frame = lblFengShuiElement_->parentWidget();
-        lblCountedYear_ = new QLabel(frame);
-        lblCountedYear_->setObjectName(QStringLiteral("lblCountedYear"));
-        lblCountedYear_->setGeometry(twipsRect(1200, 640, 5400, 640));
-        lblCountedYear_->setWordWrap(true);
-        lblCountedYear_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblCountedYear_->setFont(verdana(8.25, true));
-    }
-    if (lblCountedYear_) {
-        lblCountedYear_->setText(yearNote);
-        lblCountedYear_->setVisible(!yearNote.isEmpty());
-    }
-
-    QString mountainNote;
-    if (reading.mountain) {
-        mountainNote = tr("Bearing %1\u00B0, mountain %2.")
-                           .arg(QString::fromStdString(reading.mountain->bearing.text()),
-                                QString::fromStdString(mountainText(reading.mountain->mountain)));
-        if (reading.mountain->nearEdge())
-            mountainNote += QLatin1Char(' ')
-                + QString::fromStdString(edgeWarningText(*reading.mountain, readerWording()));
-    }
-    if (!mountainNote.isEmpty() && !lblMountain_) {
-        // Below the house's frame on the compatibility page.
-        lblMountain_ = new QLabel(fraResult_[2]);
-        lblMountain_->setObjectName(QStringLiteral("lblMountain"));
-        lblMountain_->setGeometry(twipsRect(240, 3700, 4900, 1500));
-        lblMountain_->setWordWrap(true);
-        lblMountain_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblMountain_->setFont(verdana(8.25, true));
-    }
-    if (lblMountain_) {
-        lblMountain_->setText(mountainNote);
-        lblMountain_->setVisible(!mountainNote.isEmpty());
-    }
-}
-
-void ResultWindow::render()
-{
-    showLabel(lblName_, page_.lblName);
-    showLabel(lblFengShuiKuaNo_, page_.lblFengShuiKuaNo);
-    showLabel(lblFengShuiTrigram_, page_.lblFengShuiTrigram);
-    showLabel(lblFengShuiColour_, page_.lblFengShuiColour);
-    showLabel(lblFengShuiElement_, page_.lblFengShuiElement);
-    showLabel(lblFengShuiGroup_, page_.lblFengShuiGroup);
-    showLabel(lblElementDesc_, page_.lblElementDesc);
-    for (std::size_t i = 0; i < lblDirection_.size(); ++i)
-        i < 9 ? showCell(lblDirection_[i], page_.lblDirection[i])
-              : showLabel(lblDirection_[i], page_.lblDirection[i]);
-    for (std::size_t i = 0; i < lblResultHouse_.size(); ++i)
-        showLabel(lblResultHouse_[i], page_.lblResultHouse[i]);
-    for (std::size_t i = 0; i < lblDirectionHouse_.size(); ++i)
-        showCell(lblDirectionHouse_[i], page_.lblDirectionHouse[i]);
-    for (std::size_t i = 0; i < lblDirectionFacingSitting_.size(); ++i)
-        showLabel(lblDirectionFacingSitting_[i], page_.lblDirectionFacingSitting[i]);
-
-    showPicture(imgTrigram_, page_.imgTrigram);
-    showPicture(imgColour_, page_.imgColour);
-    showPicture(imgElement_, page_.imgElement);
-    showPicture(imgTrigram2_, page_.imgTrigram2);
-    showPicture(imgTrigramHouse_, page_.imgTrigramHouse);
-
-    tabs_->setCurrentIndex(page_.selectedTab);
-    bringPageToFront(page_.selectedTab);
 }
 
 void ResultWindow::bringPageToFront(int index)

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "result_page.h"
 
@@ -66,10 +69,15 @@ protected:
 private:
     void render();
     void buildLayout();
-    void buildPersonalTrigramPage(QFrame *page);
-    void buildPersonalDirectionsPage(QFrame *page);
-    void buildCompatibilityPage(QFrame *page);
-    void buildDirectionMapPage(QFrame *page);
+    // The four pages' controls, one row each (result_window_layout.cpp).
+    enum class Kind;
+    struct ControlRow;
+    static std::span<const ControlRow> pageControls();
+    static QWidget *makeControl(const ControlRow &row, QWidget *parent);
+    void buildPages();
+    // The control that shows a field of page_.
+    QLabel *labelShowing(const LabelState &field) const;
+    SvgPicture *pictureShowing(const std::string &field) const;
     void buildMenus();
     void buildRecentMenu();
     void connectCommands(WebLinks &links);
@@ -77,7 +85,6 @@ private:
     // Shrinks the tabs' font until their captions fit side by side.
     void fitTabs();
     void fitSalutation(const ReadingRequest &request);
-    void showSchoolNotes(const Reading &reading);
     // Names and descriptions for screen readers, keys and the Tab order.
     void setUpKeyboardAndNames(const WebLinks &links);
     // What the pictures show and the grid cells mean; none: no reading yet.
@@ -96,23 +103,17 @@ private:
     QPushButton *cmdPrint_ = nullptr;
     QPushButton *cmdBack_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
+    static constexpr std::array<const char *, 4> kPageNames{"fraResult_0", "fraResult_1", "fraResult_2",
+                                                            "fraResult_3"};
+    // The controls that show a field of the page model, in layout order; a
+    // note is made only once it shows (null until then), so that a default
+    // reading's window is what it always was.
+    struct ShownControl {
+        const ControlRow *row;
+        QWidget *widget;
+    };
+    std::vector<ShownControl> shown_;
     QLabel *lblName_ = nullptr;
-    QLabel *lblFengShuiKuaNo_ = nullptr;
-    QLabel *lblFengShuiTrigram_ = nullptr;
-    QLabel *lblFengShuiColour_ = nullptr;
-    QLabel *lblFengShuiElement_ = nullptr;
-    QLabel *lblFengShuiGroup_ = nullptr;
-    QLabel *lblElementDesc_ = nullptr;
-    SvgPicture *imgTrigram_ = nullptr;
-    SvgPicture *imgColour_ = nullptr;
-    SvgPicture *imgElement_ = nullptr;
-    SvgPicture *imgTrigram2_ = nullptr;
-    SvgPicture *imgTrigramHouse_ = nullptr;
-    std::array<QLabel *, 17> lblDirection_{};
-    std::array<QLabel *, 14> lblResultHouse_{};
-    std::array<QLabel *, 12> lblLabels_{};
-    std::array<QLabel *, 9> lblDirectionHouse_{};
-    std::array<QLabel *, 8> lblDirectionFacingSitting_{};
     QMenu *mnuFile_ = nullptr;
     QMenu *mnuHelp_ = nullptr;
     QAction *mnuPrint_ = nullptr;
@@ -127,10 +128,6 @@ private:
     QAction *mnuAbout_ = nullptr;
     QAction *mnuDonate_ = nullptr;
     QAction *mnuSettings_ = nullptr;
-    // Made only for a reading under a non-default rule or with a bearing,
-    // so that a default reading's window is what it always was.
-    QLabel *lblCountedYear_ = nullptr;
-    QLabel *lblMountain_ = nullptr;
     QMenu *mnuRecent_ = nullptr;
     // The fifth page, made only for a reading with a Flying Stars chart.
     StarsPage *starsPage_ = nullptr;

@@ -96,28 +96,6 @@ void ResultWindow::setUpKeyboardAndNames(const WebLinks &links)
     cmdBack_->setAccessibleDescription(tr("Back to the input window for a new reading"));
     cmdExit_->setAccessibleDescription(tr("Leaves the program"));
 
-    // Values whose own text does not say what they are.
-    lblName_->setAccessibleDescription(tr("The reading is for"));
-    lblFengShuiKuaNo_->setAccessibleDescription(tr("Your Kua number"));
-    lblFengShuiTrigram_->setAccessibleDescription(tr("Your trigram"));
-    lblFengShuiColour_->setAccessibleDescription(tr("Your colour"));
-    lblFengShuiElement_->setAccessibleDescription(tr("Your element"));
-    lblFengShuiGroup_->setAccessibleDescription(tr("Your group"));
-    lblElementDesc_->setAccessibleDescription(tr("What your element says about you"));
-    for (std::size_t k = 0; k < kAspectCount; ++k) {
-        const QString caption = inWords(readerWording().aspectCaption(kAspects[k]));
-        lblDirection_[9 + k]->setAccessibleDescription(caption);
-        lblResultHouse_[5 + k]->setAccessibleDescription(
-            tr("The house's %1 (%2) direction")
-                .arg(inWords(readerWording().aspectMeaning(kAspects[k])),
-                     QString::fromUtf8(aspectName(kAspects[k]))));
-    }
-    lblResultHouse_[0]->setAccessibleDescription(tr("Your house trigram"));
-    lblResultHouse_[1]->setAccessibleDescription(tr("Compass reading"));
-    lblResultHouse_[2]->setAccessibleDescription(tr("Facing direction"));
-    lblResultHouse_[3]->setAccessibleDescription(tr("Sitting direction"));
-    lblResultHouse_[4]->setAccessibleDescription(tr("House trigram compatibility"));
-    lblResultHouse_[13]->setAccessibleDescription(tr("Your trigram"));
     describeReading(nullptr);
 }
 
@@ -128,31 +106,32 @@ void ResultWindow::describeReading(const Reading *reading)
         image->setAccessibleName(value.isEmpty() ? kind : tr("%1 %2").arg(kind, value));
     };
     const bool shown = reading != nullptr;
-    picture(imgTrigram_, tr("Trigram"),
+    picture(pictureShowing(page_.imgTrigram), tr("Trigram"),
             shown ? inWords(readerWording().trigram(reading->profile.trigram)) : QString());
-    picture(imgTrigram2_, tr("Trigram"),
+    picture(pictureShowing(page_.imgTrigram2), tr("Trigram"),
             shown ? inWords(readerWording().trigram(reading->profile.trigram)) : QString());
-    picture(imgColour_, tr("Colour"),
+    picture(pictureShowing(page_.imgColour), tr("Colour"),
             shown ? inWords(readerWording().colour(reading->profile.colour)) : QString());
-    picture(imgElement_, tr("Element"),
+    picture(pictureShowing(page_.imgElement), tr("Element"),
             shown ? inWords(readerWording().element(reading->profile.element)) : QString());
-    picture(imgTrigramHouse_, tr("House trigram"),
+    picture(pictureShowing(page_.imgTrigramHouse), tr("House trigram"),
             shown ? inWords(readerWording().trigram(reading->house.trigram)) : QString());
 
     // Each grid cell says in words what its colour shows.
     for (std::size_t i = 0; i < kDirectionCount; ++i) {
         const Direction direction = kDirections[i];
-        tell(lblDirection_[i],
+        tell(labelShowing(page_.personalGrid.at(direction)),
              shown ? cellDescription(direction, reading->profile.directions)
                    : inWords(readerWording().direction(direction)));
-        tell(lblDirectionHouse_[i],
+        tell(labelShowing(page_.houseGrid.at(direction)),
              shown ? cellDescription(direction, reading->house.directions)
                    : inWords(readerWording().direction(direction)));
     }
     // The personal grid's centre shows nothing; it is still a cell.
-    lblDirection_[8]->setAccessibleName(tr("Centre"));
-    tell(lblDirection_[8], tr("Centre"));
-    tell(lblDirectionHouse_[8],
+    QLabel *centre = labelShowing(page_.personalGrid.centre);
+    centre->setAccessibleName(tr("Centre"));
+    tell(centre, tr("Centre"));
+    tell(labelShowing(page_.houseGrid.centre),
          shown ? tr("House trigram %1").arg(inWords(readerWording().trigram(reading->house.trigram)))
                : tr("Centre"));
 }
