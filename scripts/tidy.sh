@@ -10,7 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-$root/build-test}
 [[ -f $build_dir/compile_commands.json ]] || { echo "tidy: configure $build_dir first" >&2; exit 2; }
 
-folders='calc|readingfile|platform|links|print|ui|cli|app|translations'
+folders='calendar|calc|presentation|readingfile|platform|links|print|ui|cli|app|translations'
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! run-clang-tidy-14 -quiet -p "$build_dir" -j "$(nproc)" "^$root/($folders)/" >"$log" 2>&1 \
