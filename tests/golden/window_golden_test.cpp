@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "harness.h"
+#include "recorded_text.h"
 #include "svg_picture.h"
 
 using namespace eh;
@@ -62,20 +63,7 @@ private Q_SLOTS:
             actual += QStringLiteral("== %1\n").arg(++row) + describe(h.result()) + QLatin1Char('\n');
         }
 
-        const QString path = kGoldenFolder + QStringLiteral("/expected/window/captions.txt");
-        if (qEnvironmentVariableIntValue("EH_UPDATE_GOLDEN") == 1) {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(actual.toUtf8());
-            return;
-        }
-        QFile expectedFile(path);
-        QVERIFY2(expectedFile.open(QIODevice::ReadOnly), qPrintable(path));
-        const QStringList expected = QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'));
-        const QStringList got = actual.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < std::min(expected.size(), got.size()); ++i)
-            QCOMPARE(got[i], expected[i]);
-        QCOMPARE(got.size(), expected.size());
+        compareWithRecording(kGoldenFolder + QStringLiteral("/expected/window/captions.txt"), actual);
     }
 };
 

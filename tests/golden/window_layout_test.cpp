@@ -4,13 +4,13 @@
 // bearing and a year of completion (which add controls). Compared with the
 // recorded layout in expected/window/layout.txt; EH_UPDATE_GOLDEN=1 records
 // it anew. A change to how the window is built must leave this unchanged.
-#include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
 
 #include "fake_services.h"
 #include "reading.h"
+#include "recorded_text.h"
 #include "request.h"
 #include "result_window.h"
 #include "svg_picture.h"
@@ -114,20 +114,7 @@ private Q_SLOTS:
             actual += QStringLiteral("== default reading after it\n") + describe(window) + QLatin1Char('\n');
         }
 
-        const QString path = kGoldenFolder + QStringLiteral("/expected/window/layout.txt");
-        if (qEnvironmentVariableIntValue("EH_UPDATE_GOLDEN") == 1) {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(actual.toUtf8());
-            return;
-        }
-        QFile expectedFile(path);
-        QVERIFY2(expectedFile.open(QIODevice::ReadOnly), qPrintable(path));
-        const QStringList expected = QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'));
-        const QStringList got = actual.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < std::min(expected.size(), got.size()); ++i)
-            QCOMPARE(got[i], expected[i]);
-        QCOMPARE(got.size(), expected.size());
+        compareWithRecording(kGoldenFolder + QStringLiteral("/expected/window/layout.txt"), actual);
     }
 };
 
