@@ -15,12 +15,7 @@ TEST(ComputeReading, RecordedReadings)
 {
     for (const RecordedReading &r : kRecorded) {
         SCOPED_TRACE(r.name);
-        RequestFields fields;
-        fields.name = r.name;
-        fields.born = r.born;
-        fields.sex = r.sex;
-        fields.compassIndex = r.compassIndex;
-        const Result<ReadingRequest> request = validateRequest(fields);
+        const Result<ReadingRequest> request = validateRequest(fieldsOf(r));
         ASSERT_TRUE(request.ok()) << request.error().message;
 
         const Reading reading = computeReading(*request);

@@ -7,6 +7,7 @@
 
 #include "birth_date.h"
 #include "names.h"
+#include "request.h"
 
 namespace eh {
 
@@ -124,5 +125,16 @@ inline const RecordedReading kRecorded[] = {
      "Disastrous",
      "Mr. \u674E\u5C0F\u9F8D Lee"},
 };
+
+// The request a recorded reading was typed as.
+inline RequestFields fieldsOf(const RecordedReading &recorded)
+{
+    RequestFields fields;
+    fields.name = recorded.name;
+    fields.born = recorded.born;
+    fields.sex = recorded.sex;
+    fields.compassIndex = recorded.compassIndex;
+    return fields;
+}
 
 }  // namespace eh

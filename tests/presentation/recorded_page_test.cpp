@@ -28,12 +28,7 @@ TEST(ResultPage, RecordedReadingsShowTheirSalutationAndRating)
 {
     for (const RecordedReading &r : kRecorded) {
         SCOPED_TRACE(r.name);
-        RequestFields fields;
-        fields.name = r.name;
-        fields.born = r.born;
-        fields.sex = r.sex;
-        fields.compassIndex = r.compassIndex;
-        const Result<ReadingRequest> request = validateRequest(fields);
+        const Result<ReadingRequest> request = validateRequest(fieldsOf(r));
         ASSERT_TRUE(request.ok()) << request.error().message;
 
         const ResultPage page = renderResultPage(computeReading(*request));
